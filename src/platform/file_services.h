@@ -1,0 +1,45 @@
+#pragma once
+// The run time's file services at the level of single calls. Every call
+// answers 0 or the run-time error number it failed with (2 file not found,
+// 3 path not found, 4 too many open files, 5 access denied, 100 disk read
+// error, 101 disk write error), never an exception.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zv::platform {
+
+using FileHandle = int;
+
+enum class OpenMode { kRead, kReadWrite };
+
+struct FileFacts {
+  bool exists = false;
+  bool is_directory = false;
+  bool writable = false;      // this user may write the file itself
+  uint32_t permissions = 0;   // mode bits 07777
+};
+
+class FileServices {
+ public:
+  virtual ~FileServices() = default;
+
+  virtual int Open(const std::string& path, OpenMode mode, FileHandle& handle) = 0;
+  // got = 0 at the end of the file.
+  virtual int Read(FileHandle handle, uint8_t* buffer, std::size_t size, std::size_t& got) = 0;
+  virtual int Write(FileHandle handle, const uint8_t* bytes, std::size_t size) = 0;
+  virtual int Sync(FileHandle handle) = 0;  // to the disk
+  virtual int Close(FileHandle handle) = 0;
+
+  // What replacing a file needs: where a chain of symbolic links ends (the
+  // path itself when it is no link), what is there now, a new file that must
+  // not exist yet, an atomic rename within one directory, removal.
+  virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
+  virtual int Inspect(const std::string& path, FileFacts& facts) = 0;
+  virtual int CreateNew(const std::string& path, uint32_t permissions, FileHandle& handle) = 0;
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  virtual int Remove(const std::string& path) = 0;
+  virtual int SyncDirectory(const std::string& directory) = 0;
+};
+
+}  // namespace zv::platform

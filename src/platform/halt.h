@@ -1,0 +1,40 @@
+#pragma once
+// Every way the program stops early is one exception, caught in main so
+// that the terminal is restored before the report is printed.
+#include <cstdint>
+#include <exception>
+#include <source_location>
+#include <string>
+
+namespace zv::platform {
+
+class ProgramHalt : public std::exception {
+ public:
+  ProgramHalt(int exit_code, std::string report)
+      : exit_code_(exit_code), report_(std::move(report)) {}
+  int ExitCode() const { return exit_code_; }
+  // The whole line for standard output, line end included.
+  const std::string& Report() const { return report_; }
+  const char* what() const noexcept override { return report_.c_str(); }
+
+ private:
+  int exit_code_;
+  std::string report_;
+};
+
+// "Runtime error NNN at SSSS:OOOO." The location names the failing site:
+// the segment stands for the source file, the offset is its line.
+std::string RunErrorReport(int number, const std::source_location& where);
+
+[[noreturn]] void RunError(int number,
+                           const std::source_location& where = std::source_location::current());
+
+// Stores a value into a declared range, or stops with run-time error 201.
+template <typename T>
+T RangeChecked(long long value, long long low, long long high,
+               const std::source_location& where = std::source_location::current()) {
+  if (value < low || value > high) RunError(201, where);
+  return static_cast<T>(value);
+}
+
+}  // namespace zv::platform

@@ -1,0 +1,7 @@
+#include "screen/screen_startup.h"
+
+namespace zv {
+
+void StartScreen(const platform::Pc&) {}
+
+}  // namespace zv

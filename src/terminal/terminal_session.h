@@ -1,0 +1,43 @@
+#pragma once
+// The controlling terminal while the editor runs: raw mode, the alternate
+// screen, signal handling and the restore that every way out performs.
+// One session per process; the video, keyboard and mouse stand-ins of this
+// folder all work through it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zv::terminal {
+
+// What start-up found out about the terminal.
+struct TerminalTraits {
+  int columns = 80;
+  int rows = 24;
+  int colours = 8;            // 0 on a terminal without colours
+  bool linux_console = false;  // TERM=linux: its own cursor and bell codes
+  bool xterm_family = false;   // xterm and what claims to be it
+  bool mouse = false;          // xterm mouse reporting may be asked for
+};
+
+class TerminalSession {
+ public:
+  virtual ~TerminalSession() = default;
+
+  virtual const TerminalTraits& Traits() const = 0;
+  virtual int InputFd() const = 0;   // the tty, for reading
+  virtual int SignalFd() const = 0;  // readable after a signal arrived
+  // Acts on the signals that arrived (resize, stop and continue, the ones
+  // that end the program) and drains SignalFd.
+  virtual void HandleSignals() = 0;
+  // Sends what changed in the cell buffer; called before every wait.
+  virtual void Present() = 0;
+  // A mode switched on now and off on every way out (mouse reporting).
+  virtual void AddMode(std::string_view enable, std::string_view disable) = 0;
+  // Sends bytes to the terminal as they are (the bell, console codes).
+  virtual void Send(std::string_view bytes) = 0;
+  // Puts the terminal back as it was; safe to call more than once.
+  virtual void Restore() = 0;
+};
+
+}  // namespace zv::terminal
