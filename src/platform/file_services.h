@@ -5,6 +5,7 @@
 // error, 101 disk write error), never an exception.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zv::platform {
@@ -36,7 +37,10 @@ class FileServices {
   // not exist yet, an atomic rename within one directory, removal.
   virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
   virtual int Inspect(const std::string& path, FileFacts& facts) = 0;
-  virtual int CreateNew(const std::string& path, uint32_t permissions, FileHandle& handle) = 0;
+  // With permissions given the new file gets exactly those mode bits; without,
+  // what a newly created file gets by default.
+  virtual int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+                        FileHandle& handle) = 0;
   virtual int Rename(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& path) = 0;
   virtual int SyncDirectory(const std::string& directory) = 0;

@@ -88,12 +88,13 @@ int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   return 0;
 }
 
-int FakeFiles::CreateNew(const std::string& path, uint32_t permissions, platform::FileHandle& handle) {
+int FakeFiles::CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+                         platform::FileHandle& handle) {
   if (open_error_ != 0) return open_error_;
   const std::string parent = Parent(path);
   if (parent != "." && nodes_.count(parent) == 0) return kPathNotFound;
   if (nodes_.count(path) != 0) return kAccessDenied;
-  nodes_[path] = {Kind::kFile, "", permissions};
+  nodes_[path] = {Kind::kFile, "", permissions.value_or(0644)};
   handle = next_handle_++;
   handles_[handle] = {path, 0, true};
   return 0;

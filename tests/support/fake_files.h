@@ -20,7 +20,8 @@ class FakeFiles : public platform::FileServices {
   int Close(platform::FileHandle handle) override;
   int ResolveLinks(const std::string& path, std::string& target) override;
   int Inspect(const std::string& path, platform::FileFacts& facts) override;
-  int CreateNew(const std::string& path, uint32_t permissions, platform::FileHandle& handle) override;
+  int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+                platform::FileHandle& handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
   int SyncDirectory(const std::string&) override { return 0; }

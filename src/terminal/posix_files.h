@@ -1,0 +1,23 @@
+#pragma once
+// The file services on a POSIX file system.
+#include "platform/file_services.h"
+
+namespace zv::terminal {
+
+class PosixFiles : public platform::FileServices {
+ public:
+  int Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) override;
+  int Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size, std::size_t& got) override;
+  int Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) override;
+  int Sync(platform::FileHandle handle) override;
+  int Close(platform::FileHandle handle) override;
+  int ResolveLinks(const std::string& path, std::string& target) override;
+  int Inspect(const std::string& path, platform::FileFacts& facts) override;
+  int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+                platform::FileHandle& handle) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int Remove(const std::string& path) override;
+  int SyncDirectory(const std::string& directory) override;
+};
+
+}  // namespace zv::terminal
