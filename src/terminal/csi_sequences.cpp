@@ -55,17 +55,29 @@ KeyPress FunctionPress(int number, uint8_t modifiers) {
 // A final letter: the cursor keys, F1-F4 (xterm CSI 1;mP, SS3 P) and CSI Z.
 std::optional<KeyPress> LetterKey(char final_byte, uint8_t modifiers) {
   switch (final_byte) {
-    case 'A': return CursorPress(scan::kUp, modifiers);
-    case 'B': return CursorPress(scan::kDown, modifiers);
-    case 'C': return CursorPress(scan::kRight, modifiers);
-    case 'D': return CursorPress(scan::kLeft, modifiers);
-    case 'E': return CursorPress(scan::kCentre, modifiers);
-    case 'F': return CursorPress(scan::kEnd, modifiers);
-    case 'H': return CursorPress(scan::kHome, modifiers);
-    case 'P': case 'Q': case 'R': case 'S':
+    case 'A':
+      return CursorPress(scan::kUp, modifiers);
+    case 'B':
+      return CursorPress(scan::kDown, modifiers);
+    case 'C':
+      return CursorPress(scan::kRight, modifiers);
+    case 'D':
+      return CursorPress(scan::kLeft, modifiers);
+    case 'E':
+      return CursorPress(scan::kCentre, modifiers);
+    case 'F':
+      return CursorPress(scan::kEnd, modifiers);
+    case 'H':
+      return CursorPress(scan::kHome, modifiers);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
       return FunctionPress(final_byte - 'P' + 1, modifiers);
-    case 'Z': return KeyPress{0, scan::kTab, platform::kLeftShiftBit};
-    default: return std::nullopt;
+    case 'Z':
+      return KeyPress{0, scan::kTab, platform::kLeftShiftBit};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -73,19 +85,48 @@ std::optional<KeyPress> LetterKey(char final_byte, uint8_t modifiers) {
 // 25..34 are the Linux console's and rxvt's Shift+F3..F10.
 std::optional<KeyPress> TildeKey(int number, uint8_t modifiers) {
   switch (number) {
-    case 1: case 7: return CursorPress(scan::kHome, modifiers);
-    case 2: return CursorPress(scan::kInsert, modifiers);
-    case 3: return CursorPress(scan::kDelete, modifiers);
-    case 4: case 8: return CursorPress(scan::kEnd, modifiers);
-    case 5: return CursorPress(scan::kPageUp, modifiers);
-    case 6: return CursorPress(scan::kPageDown, modifiers);
-    case 11: case 12: case 13: case 14: case 15: return FunctionPress(number - 10, modifiers);
-    case 17: case 18: case 19: case 20: case 21: return FunctionPress(number - 11, modifiers);
-    case 23: case 24: return FunctionPress(number - 12, modifiers);
-    case 25: case 26: return FunctionPress(number - 22, modifiers | kShiftMod);
-    case 28: case 29: return FunctionPress(number - 23, modifiers | kShiftMod);
-    case 31: case 32: case 33: case 34: return FunctionPress(number - 24, modifiers | kShiftMod);
-    default: return std::nullopt;
+    case 1:
+    case 7:
+      return CursorPress(scan::kHome, modifiers);
+    case 2:
+      return CursorPress(scan::kInsert, modifiers);
+    case 3:
+      return CursorPress(scan::kDelete, modifiers);
+    case 4:
+    case 8:
+      return CursorPress(scan::kEnd, modifiers);
+    case 5:
+      return CursorPress(scan::kPageUp, modifiers);
+    case 6:
+      return CursorPress(scan::kPageDown, modifiers);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return FunctionPress(number - 10, modifiers);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return FunctionPress(number - 11, modifiers);
+    case 23:
+    case 24:
+      return FunctionPress(number - 12, modifiers);
+    case 25:
+    case 26:
+      return FunctionPress(number - 22, modifiers | kShiftMod);
+    case 28:
+    case 29:
+      return FunctionPress(number - 23, modifiers | kShiftMod);
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+      return FunctionPress(number - 24, modifiers | kShiftMod);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -134,7 +175,8 @@ Step ParseCsi(std::string_view rest) {
   if (rest[0] == '[') {
     if (rest.size() < 2) return NeedMore();
     if (rest[1] >= 'A' && rest[1] <= 'E') return Took(2, FunctionPress(rest[1] - 'A' + 1, 0));
-    return Took(1);
+    const auto second = static_cast<uint8_t>(rest[1]);
+    return Took(second >= 0x40 && second <= 0x7E ? 2 : 1);
   }
   if (rest[0] == 'M') {
     Step step = ParseX10Mouse(rest.substr(1));
@@ -144,7 +186,10 @@ Step ParseCsi(std::string_view rest) {
   Parameters p;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const auto byte = static_cast<uint8_t>(rest[i]);
-    if (byte >= 0x40 && byte <= 0x7E) return Took(i + 1, Meaning(p, static_cast<char>(byte)));
+    if (byte >= 0x40 && byte <= 0x7E) {
+      if (i >= kLongestSequence) return Took(i + 1);
+      return Took(i + 1, Meaning(p, static_cast<char>(byte)));
+    }
     // Anything else breaks the sequence off; that byte is read afresh.
     if (byte < 0x20 || byte > 0x3F) return Took(i);
     if (byte < 0x30) {

@@ -16,10 +16,16 @@ struct Step {
   std::optional<InputEvent> event;
 };
 
-inline Step NeedMore() { return {true, 0, std::nullopt}; }
+inline Step NeedMore() {
+  return {true, 0, std::nullopt};
+}
 inline Step Took(std::size_t used, std::optional<InputEvent> event = std::nullopt) {
   return {false, used, std::move(event)};
 }
+
+// Longer than any sequence a terminal sends for a key or a mouse report;
+// a longer one is dropped whole, however it was read.
+inline constexpr std::size_t kLongestSequence = 48;
 
 // Modifier bits of the xterm parameter, less one.
 inline constexpr uint8_t kShiftMod = 1;

@@ -8,13 +8,15 @@ namespace zv::terminal {
 namespace {
 
 constexpr uint8_t kEsc = 0x1B;
-// Longer than any sequence a terminal sends for a key or a mouse report.
-constexpr std::size_t kLongestSequence = 48;
 
 const KeyPress kEscapeKey{kEsc, scan::kEscape, 0};
 
-bool IsSequenceByte(uint8_t byte) { return byte >= 0x20 && byte <= 0x3F; }
-bool IsFinalByte(uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool IsSequenceByte(uint8_t byte) {
+  return byte >= 0x20 && byte <= 0x3F;
+}
+bool IsFinalByte(uint8_t byte) {
+  return byte >= 0x40 && byte <= 0x7E;
+}
 
 // The front of `bytes` starts a key, a sequence or a character.
 decode::Step ParseOne(std::string_view bytes) {
@@ -92,7 +94,7 @@ void KeyDecoder::Decode(bool quiet, std::vector<InputEvent>& out) {
       if (quiet) {
         if (auto event = Unfinished(rest)) out.push_back(*event);
         rest = {};
-      } else if (rest.size() > kLongestSequence) {
+      } else if (rest.size() >= decode::kLongestSequence + 2) {  // after ESC [
         // Drop what came so far and the rest of the sequence with it.
         skipping_ = true;
         rest = {};

@@ -6,7 +6,9 @@
 namespace zv::terminal::decode {
 namespace {
 
-bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(uint8_t byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 // The length of the form a lead byte starts and the bits it carries; 0 for
 // bytes that start none (continuations, C0h, C1h, F5h and above).
