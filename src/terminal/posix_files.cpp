@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kMaxLinkHops = 40;
 
-int Failed(FileStep step) { return RunErrorNumber(errno, step); }
+int Failed(FileStep step) {
+  return RunErrorNumber(errno, step);
+}
 
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -25,14 +27,16 @@ std::string DirectoryOf(const std::string& path) {
 
 }  // namespace
 
-int PosixFiles::Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) {
+int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
+                     platform::FileHandle& handle) {
   const int flags = (mode == platform::OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY;
   do handle = ::open(path.c_str(), flags);
   while (handle < 0 && errno == EINTR);
   return handle < 0 ? Failed(FileStep::kOpen) : 0;
 }
 
-int PosixFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size, std::size_t& got) {
+int PosixFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
+                     std::size_t& got) {
   ssize_t n;
   do n = ::read(handle, buffer, size);
   while (n < 0 && errno == EINTR);
@@ -82,7 +86,8 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts.exists = true;
   facts.is_directory = S_ISDIR(status.st_mode);
   facts.permissions = status.st_mode & 07777;
-  facts.writable = !facts.is_directory && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  facts.writable =
+      !facts.is_directory && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
   return 0;
 }
 

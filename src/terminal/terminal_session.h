@@ -14,7 +14,7 @@ namespace zv::terminal {
 struct TerminalTraits {
   int columns = 80;
   int rows = 24;
-  int colours = 8;            // 0 on a terminal without colours
+  int colours = 8;             // 0 on a terminal without colours
   bool linux_console = false;  // TERM=linux: its own cursor and bell codes
   bool xterm_family = false;   // xterm and what claims to be it
   bool mouse = false;          // xterm mouse reporting may be asked for
