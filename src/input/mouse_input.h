@@ -3,13 +3,16 @@
 // visibility, cells instead of pixels, buttons and per-button counts.
 #include <cstdint>
 
+#include "platform/input_wait.h"
 #include "platform/mouse_driver.h"
 
 namespace zv {
 
 class MouseInput {
  public:
-  explicit MouseInput(platform::MouseDriver& driver);
+  // With `wait`, WaitRelease sleeps between its polls until the driver may
+  // have news instead of spinning.
+  explicit MouseInput(platform::MouseDriver& driver, platform::InputWait* wait = nullptr);
 
   void DetectDriver();
   void Reset();
@@ -30,6 +33,7 @@ class MouseInput {
 
  private:
   platform::MouseDriver& driver_;
+  platform::InputWait* wait_;
   bool installed_ = false;
   uint8_t buttons_ = 0;
   bool right_handed_ = true;
