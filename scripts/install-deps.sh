@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev tmux)
 
 missing=()

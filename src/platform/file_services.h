@@ -17,8 +17,8 @@ enum class OpenMode { kRead, kReadWrite };
 struct FileFacts {
   bool exists = false;
   bool is_directory = false;
-  bool writable = false;      // this user may write the file itself
-  uint32_t permissions = 0;   // mode bits 07777
+  bool writable = false;     // this user may write the file itself
+  uint32_t permissions = 0;  // mode bits 07777
 };
 
 class FileServices {

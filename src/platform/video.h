@@ -28,7 +28,7 @@ class Video {
   virtual uint8_t* TextMemory(uint16_t segment) = 0;
   virtual std::size_t TextMemoryBytes() const = 0;
 
-  virtual uint8_t VideoMode() = 0;  // int 10h AH=0Fh, AL
+  virtual uint8_t VideoMode() = 0;   // int 10h AH=0Fh, AL
   virtual uint8_t ActivePage() = 0;  // int 10h AH=0Fh, BH
   virtual void SetVideoMode(uint8_t mode) = 0;
   virtual CursorReading ReadCursor(uint8_t page) = 0;

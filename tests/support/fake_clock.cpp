@@ -24,7 +24,8 @@ void FakeClock::Advance(uint64_t ms) {
 
 void FakeClock::WaitForInput() {
   ++waits_;
-  if (script_.empty()) throw std::logic_error("the program waits for input the script does not give");
+  if (script_.empty())
+    throw std::logic_error("the program waits for input the script does not give");
   Advance(script_.begin()->first - ms_);
 }
 

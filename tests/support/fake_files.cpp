@@ -14,7 +14,8 @@ std::string Parent(const std::string& path) {
 }
 }  // namespace
 
-int FakeFiles::Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) {
+int FakeFiles::Open(const std::string& path, platform::OpenMode mode,
+                    platform::FileHandle& handle) {
   if (open_error_ != 0) return open_error_;
   std::string target;
   if (const int error = ResolveLinks(path, target)) return error;
@@ -33,7 +34,8 @@ FakeFiles::OpenFile* FakeFiles::Find(platform::FileHandle handle) {
   return it == handles_.end() ? nullptr : &it->second;
 }
 
-int FakeFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size, std::size_t& got) {
+int FakeFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
+                    std::size_t& got) {
   OpenFile* file = Find(handle);
   if (file == nullptr) return 103;
   if (read_error_ != 0) return read_error_;
@@ -112,13 +114,17 @@ int FakeFiles::Rename(const std::string& from, const std::string& to) {
   return 0;
 }
 
-int FakeFiles::Remove(const std::string& path) { return nodes_.erase(path) == 0 ? kNotFound : 0; }
+int FakeFiles::Remove(const std::string& path) {
+  return nodes_.erase(path) == 0 ? kNotFound : 0;
+}
 
 void FakeFiles::AddFile(const std::string& path, const std::string& bytes, uint32_t permissions) {
   nodes_[path] = {Kind::kFile, bytes, permissions};
 }
 
-void FakeFiles::AddDirectory(const std::string& path) { nodes_[path] = {Kind::kDirectory, "", 0755}; }
+void FakeFiles::AddDirectory(const std::string& path) {
+  nodes_[path] = {Kind::kDirectory, "", 0755};
+}
 
 void FakeFiles::AddLink(const std::string& path, const std::string& target) {
   nodes_[path] = {Kind::kLink, target, 0777};

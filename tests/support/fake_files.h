@@ -14,7 +14,8 @@ namespace zv::fake {
 class FakeFiles : public platform::FileServices {
  public:
   int Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) override;
-  int Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size, std::size_t& got) override;
+  int Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
+           std::size_t& got) override;
   int Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) override;
   int Sync(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;

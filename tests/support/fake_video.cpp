@@ -3,7 +3,9 @@
 namespace zv::fake {
 
 FakeVideo::FakeVideo(uint8_t rows)
-    : rows_(rows), memory_(std::size_t{rows} * 80 * 2), font_(platform::FontInfo{16, uint8_t(rows - 1)}) {
+    : rows_(rows),
+      memory_(std::size_t{rows} * 80 * 2),
+      font_(platform::FontInfo{16, uint8_t(rows - 1)}) {
   for (std::size_t i = 0; i < memory_.size(); i += 2) {
     memory_[i] = ' ';
     memory_[i + 1] = 0x07;

@@ -48,7 +48,9 @@ class FakeVideo : public platform::Video {
   uint16_t LastSegment() const { return last_segment_; }
 
  private:
-  std::size_t Offset(int x, int y) const { return (std::size_t(y - 1) * 80 + std::size_t(x - 1)) * 2; }
+  std::size_t Offset(int x, int y) const {
+    return (std::size_t(y - 1) * 80 + std::size_t(x - 1)) * 2;
+  }
 
   uint8_t rows_;
   std::vector<uint8_t> memory_;

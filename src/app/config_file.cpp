@@ -1,0 +1,82 @@
+#include "app/config_file.h"
+
+#include <limits>
+
+#include "app/file_replacement.h"
+#include "app/program_flow.h"
+#include "app/text_reader.h"
+#include "platform/halt.h"
+
+namespace zv {
+
+ConfigRecord Config;
+
+namespace {
+
+platform::FileServices* config_files = nullptr;
+std::string config_name;
+
+void Check(TextReader& reader,
+           const std::source_location& where = std::source_location::current()) {
+  if (const int error = reader.TakeError()) platform::RunError(error, where);
+}
+
+int16_t ReadNumberLine(TextReader& reader) {
+  const int32_t value = reader.ReadInteger();
+  const auto stored = platform::RangeChecked<int16_t>(value, std::numeric_limits<int16_t>::min(),
+                                                      std::numeric_limits<int16_t>::max());
+  reader.SkipLine();
+  Check(reader);
+  return stored;
+}
+
+std::string PathLine(std::string path) {
+  if (path.size() > kPathLength) path.resize(kPathLength);
+  if (!path.empty() && path.back() != '\\') path += '\\';
+  if (path.size() > kPathLength) path.resize(kPathLength);
+  return path;
+}
+
+}  // namespace
+
+void BindConfigFile(platform::FileServices& files, const std::string& name) {
+  config_files = &files;
+  config_name = name;
+}
+
+void LoadConfig() {
+  if (!FileExists(*config_files, config_name)) {
+    Config = ConfigRecord{};
+    return;
+  }
+  TextReader reader(*config_files, config_name);
+  Check(reader);
+  Config.DropFilePath = reader.ReadText(kPathLength);
+  reader.SkipLine();
+  Check(reader);
+  for (int16_t* number : {&Config.GamesPerDay, &Config.MaxGamesPerDay, &Config.Rounds,
+                          &Config.MakeUpDays, &Config.PrimaryColor, &Config.CardBackColor}) {
+    *number = ReadNumberLine(reader);
+  }
+  Config.CardBackMessage = reader.ReadText(kMessageLength);
+  reader.SkipLine();
+  Check(reader);
+  Config.KeepLog = reader.ReadChar();
+  reader.SkipLine();
+  Check(reader);
+  reader.Close();
+  Check(reader);
+}
+
+std::string ConfigFileBytes(const ConfigTexts& texts) {
+  Config.DropFilePath = PathLine(texts[0]);
+  std::string bytes = Config.DropFilePath + "\r\n";
+  for (std::size_t line = 1; line < 8; ++line) bytes += texts[line] + "\r\n";
+  return bytes + UpperText(texts[8]) + "\r\n";
+}
+
+void SaveConfig(const ConfigTexts& texts) {
+  ReplaceFile(*config_files, config_name, ConfigFileBytes(texts));
+}
+
+}  // namespace zv

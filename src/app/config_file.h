@@ -1,0 +1,27 @@
+#pragma once
+// ZORVANE.CFG: nine lines read into Config with the run time's text rules,
+// and written back from the editor's field texts.
+#include <string>
+
+#include "app/config_record.h"
+#include "platform/file_services.h"
+
+namespace zv {
+
+// The one handle of the run: the file services and the plain name,
+// always in the current directory.
+void BindConfigFile(platform::FileServices& files, const std::string& name);
+
+// Fills Config from the file, or with the defaults when the file does not
+// open for reading and writing.
+void LoadConfig();
+
+// The file's bytes for these field texts: nine lines with CR LF, the path
+// ending in "\" within 40 characters, the flag in upper case. Stores the
+// path as written into Config.DropFilePath.
+std::string ConfigFileBytes(const ConfigTexts& texts);
+
+// Writes the file from the field texts, replacing it as a whole.
+void SaveConfig(const ConfigTexts& texts);
+
+}  // namespace zv

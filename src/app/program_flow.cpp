@@ -1,0 +1,35 @@
+#include "app/program_flow.h"
+
+#include "app/config_file.h"
+#include "app/start_up.h"
+#include "platform/console.h"
+
+namespace zv {
+
+bool FileExists(platform::FileServices& files, const std::string& name) {
+  if (name.empty()) return false;
+  platform::FileHandle handle;
+  if (files.Open(name, platform::OpenMode::kReadWrite, handle) != 0) return false;
+  return files.Close(handle) == 0;
+}
+
+std::string IntText(int32_t value) {
+  return std::to_string(value);
+}
+
+std::string UpperText(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+int RunProgram(const platform::Pc& pc) {
+  StartUp(pc);
+  BindConfigFile(pc.files, "ZORVANE.CFG");
+  LoadConfig();
+  platform::Console->ClearScreen();
+  return 0;
+}
+
+}  // namespace zv

@@ -1,0 +1,137 @@
+#include "app/text_reader.h"
+
+#include <cctype>
+#include <limits>
+
+namespace zv {
+
+namespace {
+
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+constexpr std::size_t kMaxNumberLength = 32;
+constexpr int kInvalidNumber = 106;
+
+int DigitValue(char c, int base) {
+  const int value = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                    : std::isxdigit(static_cast<unsigned char>(c))
+                        ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                        : base;
+  return value < base ? value : -1;
+}
+
+// The whole token as a number within 32 bits signed, or false.
+bool ConvertNumber(const std::string& token, int32_t& value) {
+  std::size_t i = 0;
+  const bool negative = i < token.size() && token[i] == '-';
+  if (i < token.size() && (token[i] == '-' || token[i] == '+')) ++i;
+  int base = 10;
+  if (i < token.size() && token[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i == token.size()) return false;
+  const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int32_t>::min())
+                                   : std::numeric_limits<int32_t>::max();
+  long long magnitude = 0;
+  for (; i < token.size(); ++i) {
+    const int digit = DigitValue(token[i], base);
+    if (digit < 0) return false;
+    magnitude = magnitude * base + digit;
+    if (magnitude > limit) return false;
+  }
+  value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+  return true;
+}
+
+}  // namespace
+
+TextReader::TextReader(platform::FileServices& files, const std::string& name) : files_(files) {
+  Record(files_.Open(name, platform::OpenMode::kRead, handle_));
+  open_ = !Failed();
+}
+
+TextReader::~TextReader() {
+  if (open_) files_.Close(handle_);
+}
+
+void TextReader::Record(int error) {
+  if (error_ == 0) error_ = error;
+}
+
+int TextReader::TakeError() {
+  const int error = error_;
+  error_ = 0;
+  return error;
+}
+
+int TextReader::Peek() {
+  if (position_ == filled_ && !at_end_ && !Failed()) {
+    std::size_t got = 0;
+    Record(files_.Read(handle_, buffer_.data(), buffer_.size(), got));
+    position_ = 0;
+    filled_ = Failed() ? 0 : got;
+    at_end_ = filled_ == 0;
+  }
+  return position_ < filled_ ? buffer_[position_] : kEnd;
+}
+
+std::string TextReader::ReadText(std::size_t max_length) {
+  std::string text;
+  while (!Failed() && text.size() < max_length) {
+    const int c = Peek();
+    if (c == kEnd || c == kCr || c == kCtrlZ) break;
+    text += static_cast<char>(c);
+    Advance();
+  }
+  return text;
+}
+
+void TextReader::SkipLine() {
+  while (!Failed()) {
+    const int c = Peek();
+    if (c == kEnd || c == kCtrlZ) return;
+    Advance();
+    if (c == kCr) {
+      if (Peek() == kLf) Advance();
+      return;
+    }
+  }
+}
+
+int32_t TextReader::ReadInteger() {
+  while (!Failed()) {
+    const int c = Peek();
+    if (c == kEnd || c == kCtrlZ || c > ' ') break;
+    Advance();
+  }
+  std::string token;
+  while (!Failed() && token.size() < kMaxNumberLength) {
+    const int c = Peek();
+    if (c == kEnd || c <= ' ') break;
+    token += static_cast<char>(c);
+    Advance();
+  }
+  int32_t value = 0;
+  if (!Failed() && !token.empty() && !ConvertNumber(token, value)) {
+    Record(kInvalidNumber);
+    value = 0;
+  }
+  return value;
+}
+
+char TextReader::ReadChar() {
+  if (Failed()) return 0;
+  const int c = Peek();
+  if (c == kEnd) return kCtrlZ;
+  Advance();
+  return static_cast<char>(c);
+}
+
+void TextReader::Close() {
+  if (!open_) return;
+  open_ = false;
+  Record(files_.Close(handle_));
+}
+
+}  // namespace zv

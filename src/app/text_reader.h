@@ -1,0 +1,57 @@
+#pragma once
+// Reading a text file the way the run time's text files read: line ends are
+// CR or CR LF, Ctrl-Z stops the reading of text, and an input-output error
+// is kept pending (the first one wins) until the caller checks it; while
+// one is pending every read does nothing.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/file_services.h"
+
+namespace zv {
+
+class TextReader {
+ public:
+  static constexpr char kCtrlZ = 26;
+
+  // Opens the file read-only; a failure is kept pending.
+  TextReader(platform::FileServices& files, const std::string& name);
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Up to max_length characters before the next CR or Ctrl-Z.
+  std::string ReadText(std::size_t max_length);
+  // Skips to just after the next CR and a LF right after it; stops before
+  // a Ctrl-Z or at the end of the file.
+  void SkipLine();
+  // Skips bytes up to 32 (across lines), takes at most 32 bytes above 32
+  // and converts them: [+-] then decimal digits or $ and hex digits, all
+  // of it, within 32 bits signed. Otherwise error 106 and 0; nothing to
+  // take gives 0 without an error.
+  int32_t ReadInteger();
+  // One byte whatever it is; Ctrl-Z at the end of the file.
+  char ReadChar();
+  void Close();
+
+  // Answers the pending error (0 for none) and clears it.
+  int TakeError();
+
+ private:
+  static constexpr int kEnd = -1;
+  int Peek();
+  void Advance() { ++position_; }
+  bool Failed() const { return error_ != 0; }
+  void Record(int error);
+
+  platform::FileServices& files_;
+  platform::FileHandle handle_ = -1;
+  bool open_ = false;
+  int error_ = 0;
+  std::array<uint8_t, 128> buffer_{};
+  std::size_t position_ = 0, filled_ = 0;
+  bool at_end_ = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/config_file.h"
+#include "platform/halt.h"
+#include "support/fake_files.h"
+
+namespace zv {
+
+void PrintTo(const ConfigRecord& r, std::ostream* os) {
+  *os << testing::PrintToString(r.DropFilePath) << ' ' << r.GamesPerDay << ' ' << r.MaxGamesPerDay
+      << ' ' << r.Rounds << ' ' << r.MakeUpDays << ' ' << r.PrimaryColor << ' ' << r.CardBackColor
+      << ' ' << testing::PrintToString(r.CardBackMessage) << ' ' << int(r.KeepLog);
+}
+
+namespace {
+
+constexpr char kName[] = "ZORVANE.CFG";
+
+ConfigRecord Record(std::string path, int16_t games, int16_t max_games, int16_t rounds,
+                    int16_t make_up, int16_t primary, int16_t card_back, std::string message,
+                    char keep_log) {
+  return {path, games, max_games, rounds, make_up, primary, card_back, message, keep_log};
+}
+
+ConfigRecord LoadFrom(const std::string& bytes) {
+  fake::FakeFiles files;
+  files.AddFile(kName, bytes);
+  BindConfigFile(files, kName);
+  LoadConfig();
+  EXPECT_EQ(files.OpenHandles(), 0u);
+  return Config;
+}
+
+struct ReadCase {
+  const char* what;
+  std::string bytes;
+  ConfigRecord expected;
+};
+
+class ConfigReading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ConfigReading, FillsTheRecord) {
+  EXPECT_EQ(LoadFrom(GetParam().bytes), GetParam().expected);
+}
+
+const std::string kTail = "ZOR\r\nN\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigReading,
+    testing::Values(
+        ReadCase{"defaults_file", "C:\\BBS\\\r\n2\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n",
+                 ConfigRecord{}},
+        ReadCase{"blanks_and_words_round_numbers",
+                 "P\r\n  7  \r\n7 games\r\n$0A\r\n+5\r\n-32768\r\n32767\r\n" + kTail,
+                 Record("P", 7, 7, 10, 5, -32768, 32767, "ZOR", 'N')},
+        ReadCase{"hex_either_case_and_signed",
+                 "P\r\n$ff\r\n-$1F\r\n$7FFF\r\n0\r\n-0\r\n+0\r\n" + kTail,
+                 Record("P", 255, -31, 32767, 0, 0, 0, "ZOR", 'N')},
+        ReadCase{"long_texts_are_cut",
+                 std::string(50, 'A') + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nABCDE\r\nyes\r\n",
+                 Record(std::string(40, 'A'), 1, 2, 3, 4, 5, 6, "ABC", 'y')},
+        ReadCase{"blanks_kept_in_the_path", "  C:\\X  \r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n M \r\nN",
+                 Record("  C:\\X  ", 1, 2, 3, 4, 5, 6, " M ", 'N')},
+        ReadCase{"numbers_run_across_lines_and_lone_cr", "P\r1\r\r\r2 3\r4\r5\r6\r7\rMSG\rY\r",
+                 Record("P", 1, 2, 4, 5, 6, 7, "MSG", 'Y')},
+        ReadCase{"fewer_lines", "C:\\\r\n3\r\n", Record("C:\\", 3, 0, 0, 0, 0, 0, "", 26)},
+        ReadCase{"empty_file", "", Record("", 0, 0, 0, 0, 0, 0, "", 26)},
+        ReadCase{"lf_only_is_one_long_line", "C:\\BBS\\\n2\n10\n5\n2\n4\n1\nZOR\nN\n",
+                 Record("C:\\BBS\\\n2\n10\n5\n2\n4\n1\nZOR\nN\n", 0, 0, 0, 0, 0, 0, "", 26)},
+        ReadCase{"lf_before_a_number_is_a_blank",
+                 "P\r\n\n\n 1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nM\nQ\r\nY\r\n",
+                 Record("P", 1, 2, 3, 4, 5, 6, "M\nQ", 'Y')},
+        ReadCase{"ctrl_z_mid_line_ends_the_file",
+                 "C:\\A\x1A"
+                 "B\r\n1\r\n",
+                 Record("C:\\A", 0, 0, 0, 0, 0, 0, "", 26)},
+        ReadCase{"ctrl_z_after_a_number", "P\r\n4\x1A\r\n9\r\n",
+                 Record("P", 4, 0, 0, 0, 0, 0, "", 26)},
+        ReadCase{"empty_flag_line_is_cr", "P\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nABC\r\n\r\n",
+                 Record("P", 1, 2, 3, 4, 5, 6, "ABC", '\r')},
+        ReadCase{"tokens_of_32_then_more_are_cut",
+                 "P\r\n" + std::string(32, '0') + "12\r\n" + std::string(31, '0') +
+                     "9\r\n3\r\n4\r\n5\r\n6\r\n" + kTail,
+                 Record("P", 0, 9, 3, 4, 5, 6, "ZOR", 'N')},
+        ReadCase{"an_empty_number_line_shifts_the_rest",
+                 "P\r\n\r\n10\r\n5\r\n2\r\n4\r\n1\r\n77\r\nN\r\n",
+                 Record("P", 10, 5, 2, 4, 1, 77, "N", 26)}),
+    [](const testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.what); });
+
+struct ErrorCase {
+  const char* what;
+  std::string bytes;
+  int error;
+};
+
+class ConfigReadingErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ConfigReadingErrors, StopsWithTheRunTimeError) {
+  try {
+    LoadFrom(GetParam().bytes);
+    FAIL() << "loaded without an error";
+  } catch (const platform::ProgramHalt& halt) {
+    EXPECT_EQ(halt.ExitCode(), GetParam().error);
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "Runtime error %03d at ", GetParam().error);
+    EXPECT_TRUE(halt.Report().starts_with(prefix)) << halt.Report();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigReadingErrors,
+    testing::Values(ErrorCase{"out_of_16_bits", "P\r\n70000\r\n", 201},
+                    ErrorCase{"below_16_bits", "P\r\n1\r\n-32769\r\n", 201},
+                    ErrorCase{"beyond_32_bits_is_invalid", "P\r\n2147483648\r\n", 106},
+                    ErrorCase{"hex_beyond_32_bits_signed", "P\r\n$80000000\r\n", 106},
+                    ErrorCase{"trailing_letter", "P\r\n7x\r\n", 106},
+                    ErrorCase{"lone_minus", "P\r\n-\r\n", 106},
+                    ErrorCase{"lone_dollar", "P\r\n$\r\n", 106},
+                    ErrorCase{"decimal_point", "P\r\n1.5\r\n", 106},
+                    ErrorCase{"message_read_as_a_number",
+                              "P\r\n\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n", 106}),
+    [](const testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.what); });
+
+TEST(ConfigLoading, DefaultsWhenTheFileDoesNotOpenForWriting) {
+  fake::FakeFiles files;
+  BindConfigFile(files, kName);
+  Config.Rounds = 99;
+  LoadConfig();
+  EXPECT_EQ(Config, ConfigRecord{});
+  EXPECT_TRUE(files.Paths().empty()) << "nothing is created";
+
+  files.AddFile(kName, "X\r\n1\r\n", 0444);
+  LoadConfig();
+  EXPECT_EQ(Config, ConfigRecord{});
+
+  fake::FakeFiles with_directory;
+  with_directory.AddDirectory(kName);
+  BindConfigFile(with_directory, kName);
+  LoadConfig();
+  EXPECT_EQ(Config, ConfigRecord{});
+}
+
+TEST(ConfigLoading, ReadErrorStopsWith100) {
+  fake::FakeFiles files;
+  files.AddFile(kName, "P\r\n1\r\n");
+  files.FailRead(100);
+  BindConfigFile(files, kName);
+  try {
+    LoadConfig();
+    FAIL();
+  } catch (const platform::ProgramHalt& halt) {
+    EXPECT_EQ(halt.ExitCode(), 100);
+  }
+  EXPECT_EQ(files.OpenHandles(), 0u);
+}
+
+}  // namespace
+}  // namespace zv
