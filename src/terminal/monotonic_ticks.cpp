@@ -25,10 +25,16 @@ uint64_t MonotonicTicks::TicksIn(uint64_t microseconds) {
          microseconds % kPeriodUs * kTicksPerPeriod / kPeriodUs;
 }
 
-uint64_t MonotonicTicks::Microseconds() const { return NowUs() - start_us_; }
+uint64_t MonotonicTicks::Microseconds() const {
+  return NowUs() - start_us_;
+}
 
-uint32_t MonotonicTicks::Ticks() { return static_cast<uint32_t>(TicksIn(Microseconds())); }
+uint32_t MonotonicTicks::Ticks() {
+  return static_cast<uint32_t>(TicksIn(Microseconds()));
+}
 
-uint64_t MonotonicTicks::Milliseconds() const { return Microseconds() / 1000; }
+uint64_t MonotonicTicks::Milliseconds() const {
+  return Microseconds() / 1000;
+}
 
 }  // namespace zv::terminal

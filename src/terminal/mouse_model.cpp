@@ -7,7 +7,9 @@ namespace {
 
 constexpr uint16_t kAllButtons = 0x07;
 
-uint16_t BitOf(int button) { return static_cast<uint16_t>(1u << button); }
+uint16_t BitOf(int button) {
+  return static_cast<uint16_t>(1u << button);
+}
 
 }  // namespace
 

@@ -31,7 +31,9 @@ platform::BiosKey TerminalKeyboard::ReadKey(bool) {
   return {key.character, key.scan};
 }
 
-uint8_t TerminalKeyboard::ShiftState() { return last_shift_ | ConsoleShiftState(); }
+uint8_t TerminalKeyboard::ShiftState() {
+  return last_shift_ | ConsoleShiftState();
+}
 
 uint8_t TerminalKeyboard::ConsoleShiftState() const {
   if (console_fd_ < 0) return 0;

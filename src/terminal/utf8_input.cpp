@@ -1,6 +1,6 @@
 // UTF-8 input: a character that code page 437 has becomes its byte; every
 // other character, and every malformed or overlong form, is dropped.
-#include "terminal/cp437_input.h"
+#include "terminal/cp437.h"
 #include "terminal/decoder_steps.h"
 
 namespace zv::terminal::decode {
@@ -55,8 +55,11 @@ Step ParseUtf8(std::string_view bytes) {
     code_point = (code_point << 6) | (byte & 0x3F);
   }
   const auto used = static_cast<std::size_t>(length);
-  if (const auto byte = Cp437FromUnicode(code_point)) return Took(used, KeyPress{*byte, 0, 0});
-  return Took(used);
+  // The glyphs of 01h..1Fh are left out: as typed keys those bytes are
+  // Ctrl+letters, and a typed smiley must not act as Ctrl+A.
+  const auto byte = UnicodeToCp437(code_point);
+  if (!byte || *byte < 0x20) return Took(used);
+  return Took(used, KeyPress{*byte, 0, 0});
 }
 
 }  // namespace zv::terminal::decode
