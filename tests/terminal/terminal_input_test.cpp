@@ -1,0 +1,131 @@
+// The keyboard, mouse and wait stand-ins over a pipe, on test time.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "pipe_terminal.h"
+#include "platform/keyboard_bios.h"
+#include "terminal/key_decoder.h"
+#include "terminal/monotonic_ticks.h"
+#include "terminal/terminal_keyboard.h"
+#include "terminal/terminal_mouse.h"
+#include "terminal/terminal_wait.h"
+#include "terminal/tty_input.h"
+
+namespace zv::terminal {
+namespace {
+
+class TerminalInputTest : public ::testing::Test {
+ protected:
+  testing::PipeSession session;
+  uint64_t now_ms = 1000;
+  TtyInput input{session.InputFd(), [this] { return now_ms; }, 80, 25};
+  TerminalWait wait{session, input};
+  TerminalKeyboard keyboard{input, wait, -1};
+  TerminalMouse mouse{input, true};
+};
+
+TEST_F(TerminalInputTest, KeysAreTakenInOrderWithTheirShiftState) {
+  session.input.Write("\x1b[1;3Ha");
+  ASSERT_TRUE(keyboard.KeyWaiting(true));
+  const platform::BiosKey alt_home = keyboard.ReadKey(true);
+  EXPECT_EQ(alt_home.character, 0);
+  EXPECT_EQ(alt_home.scan, 0x97);
+  EXPECT_EQ(keyboard.ShiftState(), platform::kAltBit);
+  EXPECT_EQ(keyboard.ReadKey(true).character, 'a');
+  EXPECT_EQ(keyboard.ShiftState(), 0);
+  EXPECT_FALSE(keyboard.KeyWaiting(true));
+  EXPECT_EQ(keyboard.EnhancedKeyboardByte(), 0x10);
+}
+
+TEST_F(TerminalInputTest, ALoneEscWaitsForTheQuietTime) {
+  session.input.Write("\x1b");
+  EXPECT_FALSE(keyboard.KeyWaiting(true));
+  now_ms += 10;
+  EXPECT_EQ(input.TimeoutMs(), KeyDecoder::kQuietMs - 10);
+  now_ms += KeyDecoder::kQuietMs - 11;
+  EXPECT_FALSE(keyboard.KeyWaiting(true));
+  now_ms += 1;
+  ASSERT_TRUE(keyboard.KeyWaiting(true));
+  EXPECT_EQ(keyboard.ReadKey(true).character, 0x1B);
+  EXPECT_EQ(input.TimeoutMs(), std::nullopt);
+}
+
+TEST_F(TerminalInputTest, ASequenceSplitAcrossReadsDecodes) {
+  session.input.Write("\x1b[1;");
+  EXPECT_FALSE(keyboard.KeyWaiting(true));
+  now_ms += 5;
+  session.input.Write("5D");
+  ASSERT_TRUE(keyboard.KeyWaiting(true));
+  EXPECT_EQ(keyboard.ReadKey(true).scan, 0x73);
+}
+
+TEST_F(TerminalInputTest, MouseReportsReachTheDriver) {
+  EXPECT_TRUE(mouse.VectorInstalled());
+  const platform::MouseResetAnswer reset = mouse.Reset();
+  EXPECT_NE(reset.present, 0);
+  EXPECT_EQ(reset.buttons, 3);
+  session.input.Write("\x1b[<2;10;5M\x1b[<2;10;5m");
+  const platform::MouseReading down = mouse.Read();
+  EXPECT_EQ(down.buttons, 2);
+  EXPECT_EQ(down.x, 72);
+  EXPECT_EQ(down.y, 32);
+  EXPECT_EQ(mouse.Presses(1).count, 1);
+  EXPECT_EQ(mouse.Read().buttons, 0);
+  EXPECT_EQ(mouse.Releases(1).count, 1);
+}
+
+TEST_F(TerminalInputTest, NoMouseReportingIsNoDriver) {
+  TerminalMouse none(input, false);
+  EXPECT_FALSE(none.VectorInstalled());
+  EXPECT_EQ(none.Reset().present, 0);
+}
+
+TEST_F(TerminalInputTest, WaitPresentsAndReturnsAtOnceWhenInputIsWaiting) {
+  session.input.Write("x");
+  input.Pump();
+  wait.WaitForInput();  // would block for ever if it polled
+  EXPECT_EQ(session.presents, 1);
+  // The quiet time of a buffered ESC has run out: no sleep either.
+  keyboard.ReadKey(true);
+  session.input.Write("\x1b");
+  input.Pump();
+  now_ms += KeyDecoder::kQuietMs;
+  wait.WaitForInput();
+  EXPECT_TRUE(keyboard.KeyWaiting(true));
+}
+
+TEST_F(TerminalInputTest, WaitActsOnSignals) {
+  session.signals.Write("s");
+  wait.WaitForInput();
+  EXPECT_EQ(session.handled, 1);
+}
+
+volatile std::sig_atomic_t hang_ups = 0;
+void CountHangUp(int) {
+  hang_ups = hang_ups + 1;
+}
+
+TEST_F(TerminalInputTest, AVanishedTerminalIsAHangUp) {
+  const auto previous = std::signal(SIGHUP, CountHangUp);
+  session.input.CloseWriteEnd();
+  EXPECT_FALSE(keyboard.KeyWaiting(true));
+  EXPECT_TRUE(input.HungUp());
+  session.signals.Write("s");  // what the session's handler would do
+  wait.WaitForInput();
+  std::signal(SIGHUP, previous);
+  EXPECT_EQ(hang_ups, 1);
+  EXPECT_EQ(session.handled, 1);
+}
+
+TEST(MonotonicTicks, EighteenPointTwoTicksASecond) {
+  EXPECT_EQ(MonotonicTicks::TicksIn(0), 0u);
+  EXPECT_EQ(MonotonicTicks::TicksIn(54'000), 0u);
+  EXPECT_EQ(MonotonicTicks::TicksIn(55'000), 1u);
+  EXPECT_EQ(MonotonicTicks::TicksIn(1'000'000), 18u);
+  EXPECT_EQ(MonotonicTicks::TicksIn(86'400'000'000), 1'573'042u);  // a day
+  EXPECT_EQ(MonotonicTicks::TicksIn(65'536'000'000 * 3), 3u * 1'193'182u);
+}
+
+}  // namespace
+}  // namespace zv::terminal
