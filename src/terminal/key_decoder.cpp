@@ -63,8 +63,9 @@ void KeyDecoder::Feed(std::string_view bytes, uint64_t now_ms, std::vector<Input
 }
 
 void KeyDecoder::Expire(uint64_t now_ms, std::vector<InputEvent>& out) {
-  if (pending_.empty() || now_ms < last_byte_ms_ + kQuietMs) return;
-  Decode(true, out);
+  if (now_ms < last_byte_ms_ + kQuietMs) return;
+  skipping_ = false;  // the over-long sequence ended with the quiet
+  if (!pending_.empty()) Decode(true, out);
 }
 
 std::optional<uint64_t> KeyDecoder::Deadline() const {

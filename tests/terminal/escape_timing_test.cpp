@@ -65,6 +65,9 @@ TEST_F(EscapeTiming, QuietEndsWhatASequenceStartedWith) {
       {"\x1b[1;5", {}},   // a cut sequence is dropped
       {"\x1b[<0;3", {}},  // and so is a cut mouse report
       {"\xc3", {}},       // and a cut character
+      {"\x1b["
+       "11111111111111111111111111111111111111111111111111111111",
+       {}},
   };
   for (const Case& c : cases) {
     KeyDecoder fresh;
