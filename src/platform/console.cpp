@@ -39,8 +39,7 @@ void ConsoleServices::SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) 
 
 void ConsoleServices::GotoXY(int x, int y) {
   if (x < 1 || y < 1 || x > right_ - left_ + 1 || y > bottom_ - top_ + 1) return;
-  video_.SetCursorPosition(0, static_cast<uint8_t>(top_ + y - 2),
-                           static_cast<uint8_t>(left_ + x - 2));
+  video_.SetCursorPosition(0, static_cast<uint8_t>(top_ + y - 2), static_cast<uint8_t>(left_ + x - 2));
 }
 
 uint8_t ConsoleServices::WhereX() {
