@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,9 +77,10 @@ class SmallBoxes : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    writer_.Open(10, 4, 0x07);
+    writer_ = std::make_unique<ScreenWriter>(pc_.video);
+    writer_->Open(10, 4, 0x07);
   }
-  ScreenWriter writer_{pc_.video};
+  std::unique_ptr<ScreenWriter> writer_;
 };
 
 TEST_F(SmallBoxes, StylesPickTheirFrameCharacters) {
@@ -97,33 +99,33 @@ TEST_F(SmallBoxes, StylesPickTheirFrameCharacters) {
       {0xB1, {{1, "##########"}, {2, "#        #"}, {1, "##########"}}},
   };
   for (const Case& c : cases) {
-    writer_.Clear(0x07, 'x');
-    writer_.DrawBox(1, 1, 10, 4, 0, 0, 0x1E, 0x4F, 0x30, c.style, true, "");
+    writer_->Clear(0x07, 'x');
+    writer_->DrawBox(1, 1, 10, 4, 0, 0, 0x1E, 0x4F, 0x30, c.style, true, "");
     golden::Legend legend = kFrames;
     legend[0x07] = '\x07';
     legend[0xB1] = '#';
-    EXPECT_EQ(CharPicture(writer_, legend), Expand(c.chars)) << int(c.style);
-    EXPECT_EQ(AttrPicture(writer_, kAttrs),
+    EXPECT_EQ(CharPicture(*writer_, legend), Expand(c.chars)) << int(c.style);
+    EXPECT_EQ(AttrPicture(*writer_, kAttrs),
               Expand({{1, "ffffffffff"}, {2, "fccccccccf"}, {1, "ffffffffff"}}))
         << int(c.style);
   }
 }
 
 TEST_F(SmallBoxes, UnfilledBoxKeepsItsInside) {
-  writer_.Clear(0x07, 'x');
-  writer_.DrawBox(1, 1, 10, 4, 0, 0, 0x1E, 0x4F, 0x30, 1, false, "");
-  EXPECT_EQ(CharPicture(writer_, kFrames),
+  writer_->Clear(0x07, 'x');
+  writer_->DrawBox(1, 1, 10, 4, 0, 0, 0x1E, 0x4F, 0x30, 1, false, "");
+  EXPECT_EQ(CharPicture(*writer_, kFrames),
             Expand({{1, R"(/--------\)"}, {2, R"(|xxxxxxxx|)"}, {1, R"(`--------')"}}));
-  EXPECT_EQ(AttrPicture(writer_, kAttrs),
+  EXPECT_EQ(AttrPicture(*writer_, kAttrs),
             Expand({{1, "ffffffffff"}, {2, "f........f"}, {1, "ffffffffff"}}));
 }
 
 TEST_F(SmallBoxes, StyleSixIsATitleBlock) {
-  writer_.Clear(0x07, 'x');
-  writer_.DrawBox(1, 1, 10, 4, 3, 3, 0x1E, 0x4F, 0x30, 6, false, "<Menu");
-  EXPECT_EQ(CharPicture(writer_, kFrames),
+  writer_->Clear(0x07, 'x');
+  writer_->DrawBox(1, 1, 10, 4, 3, 3, 0x1E, 0x4F, 0x30, 6, false, "<Menu");
+  EXPECT_EQ(CharPicture(*writer_, kFrames),
             Expand({{1, "^^^^^^^^^^"}, {1, "  <Menu   "}, {1, "__________"}, {1, "          "}}));
-  EXPECT_EQ(AttrPicture(writer_, kAttrs),
+  EXPECT_EQ(AttrPicture(*writer_, kAttrs),
             Expand({{1, "ffffffffff"}, {1, "cctttttccc"}, {1, "ffffffffff"}, {1, "cccccccccc"}}));
 }
 
