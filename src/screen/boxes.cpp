@@ -38,10 +38,6 @@ std::string One(char ch) {
   return std::string(1, ch);
 }
 
-uint8_t Byte(int value) {
-  return static_cast<uint8_t>(std::clamp(value, 0, 255));
-}
-
 }  // namespace
 
 void ScreenWriter::PaintArea(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, Attr attr) {
@@ -49,14 +45,14 @@ void ScreenWriter::PaintArea(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, Att
   const bool hidden = Mouse != nullptr && Mouse->Visible();
   if (hidden) Mouse->Hide();
   const auto count = static_cast<uint16_t>(std::max(x2 - x1 + 1, 0));
-  for (int row = y1; row <= y2; ++row) engine_->PutAttr(x1, Byte(row), attr, count);
+  for (int row = y1; row <= y2; ++row) engine_->PutAttr(x1, ClampToByte(row), attr, count);
   if (hidden) Mouse->Show();
 }
 
 void ScreenWriter::FillArea(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, Attr attr, char ch) {
   PaintArea(x1, y1, x2, y2, attr);
   const std::string run = CharString(x2 - x1 + 1, ch);
-  for (int row = y1; row <= y2; ++row) WriteChars(x1, Byte(row), run);
+  for (int row = y1; row <= y2; ++row) WriteChars(x1, ClampToByte(row), run);
 }
 
 void ScreenWriter::Clear(Attr attr, char ch) {
@@ -78,19 +74,21 @@ void ScreenWriter::DrawBox(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8
   }
   const int inner = x2 - x1 - 1;
   WriteAt(x1, y1, frame_attr, One(frame[0]));
-  WriteAt(Byte(x1 + 1), y1, frame_attr, CharString(inner, frame[1]));
+  WriteAt(ClampToByte(x1 + 1), y1, frame_attr, CharString(inner, frame[1]));
   WriteAt(x2, y1, frame_attr, One(frame[2]));
   for (int row = y1 + 1; row <= y2 - 1; ++row) {
-    WriteAt(x1, Byte(row), frame_attr, One(frame[3]));
-    WriteAt(x2, Byte(row), frame_attr, One(frame[8]));
+    WriteAt(x1, ClampToByte(row), frame_attr, One(frame[3]));
+    WriteAt(x2, ClampToByte(row), frame_attr, One(frame[8]));
   }
-  if (filled) FillArea(Byte(x1 + 1), Byte(y1 + 1), Byte(x2 - 1), Byte(y2 - 1), fill_attr, ' ');
+  if (filled)
+    FillArea(ClampToByte(x1 + 1), ClampToByte(y1 + 1), ClampToByte(x2 - 1), ClampToByte(y2 - 1),
+             fill_attr, ' ');
   WriteAt(x1, y2, frame_attr, One(frame[6]));
-  WriteAt(Byte(x1 + 1), y2, frame_attr, CharString(inner, frame[9]));
+  WriteAt(ClampToByte(x1 + 1), y2, frame_attr, CharString(inner, frame[9]));
   WriteAt(x2, y2, frame_attr, One(frame[5]));
   if (!title.empty()) {
-    DrawBoxTitle(std::string(title.substr(0, kMaxText)), x1, y1, x2, y2, left_margin, right_margin,
-                 frame_attr, title_attr, frame);
+    DrawBoxTitle(TextCopy(title), x1, y1, x2, y2, left_margin, right_margin, frame_attr, title_attr,
+                 frame);
   }
 }
 
@@ -101,8 +99,8 @@ void ScreenWriter::DrawTitleBlock(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2
   const int width = x2 - x1 + 1;
   FillArea(x1, y1, x2, y2, fill_attr, ' ');
   WriteAt(x1, y1, frame_attr, CharString(width, kUpperHalfBlock));
-  WriteAt(x1, Byte(y1 + 2), frame_attr, CharString(width, kUnderline));
-  WriteCenterBetween(x1, x2, Byte(y1 + 1), title_attr, title);
+  WriteAt(x1, ClampToByte(y1 + 2), frame_attr, CharString(width, kUnderline));
+  WriteCenterBetween(x1, x2, ClampToByte(y1 + 1), title_attr, title);
 }
 
 void ScreenWriter::DrawBoxTitle(std::string title, uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2,
@@ -134,18 +132,18 @@ void ScreenWriter::DrawBoxTitle(std::string title, uint8_t x1, uint8_t y1, uint8
   } else if (v == 1) {
     row = y1 + 1;
     const std::string divider = One(frame[7]) + CharString(x2 - x1 - 1, frame[1]) + frame[4];
-    WriteAt(x1, Byte(y1 + 2), frame_attr, divider);
+    WriteAt(x1, ClampToByte(y1 + 2), frame_attr, divider);
   } else {
     row = y2;
   }
   if (h == 0) {
-    WriteAt(Byte(left), Byte(row), title_attr, title);
+    WriteAt(ClampToByte(left), ClampToByte(row), title_attr, title);
   } else if (h == 2) {
-    WriteRight(Byte(right), Byte(row), title_attr, title);
+    WriteRight(ClampToByte(right), ClampToByte(row), title_attr, title);
   } else if (v == 0) {
-    WriteCenterBetween(Byte(left), Byte(right), Byte(row), title_attr, title);
+    WriteCenterBetween(ClampToByte(left), ClampToByte(right), ClampToByte(row), title_attr, title);
   } else {
-    WriteCenterBetween(x1, x2, Byte(row), title_attr, title);
+    WriteCenterBetween(x1, x2, ClampToByte(row), title_attr, title);
   }
 }
 

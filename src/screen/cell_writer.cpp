@@ -6,15 +6,6 @@
 
 namespace zv {
 
-namespace {
-
-// Texts are copied into a buffer of their own before any cell is touched.
-std::string LocalCopy(std::string_view text) {
-  return std::string(text.substr(0, kMaxText));
-}
-
-}  // namespace
-
 void CellWriter::Bind(uint8_t* cells, uint8_t width, std::size_t bytes) {
   cells_ = cells;
   width_ = width;
@@ -53,7 +44,7 @@ CellWriter::Run CellWriter::Place(int x, int y, int length) const {
 }
 
 void CellWriter::PutText(uint8_t x, uint8_t y, Attr attr, std::string_view text) {
-  const std::string copy = LocalCopy(text);
+  const std::string copy = TextCopy(text);
   const Run run = Place(x, y, static_cast<int>(copy.size()));
   uint8_t* cell = cells_ + run.first * 2;
   for (std::size_t i = 0; i < run.count; ++i, cell += 2) {
@@ -63,7 +54,7 @@ void CellWriter::PutText(uint8_t x, uint8_t y, Attr attr, std::string_view text)
 }
 
 void CellWriter::PutChars(uint8_t x, uint8_t y, std::string_view text) {
-  const std::string copy = LocalCopy(text);
+  const std::string copy = TextCopy(text);
   const Run run = Place(x, y, static_cast<int>(copy.size()));
   uint8_t* cell = cells_ + run.first * 2;
   for (std::size_t i = 0; i < run.count; ++i, cell += 2) {

@@ -2,6 +2,7 @@
 // The cell attribute and the small helpers every writer of the screen uses.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -20,7 +21,16 @@ constexpr uint8_t BackgroundOf(Attr attr) {
 // one above 255 is cut to the longest text there is.
 std::string CharString(int count, char ch);
 
-// Texts are at most 255 characters; a longer one keeps its start.
+// Texts are at most 255 characters; a longer one keeps its start. Writers
+// copy a text before they touch any cell.
 inline constexpr std::size_t kMaxText = 255;
+inline std::string TextCopy(std::string_view text) {
+  return std::string(text.substr(0, kMaxText));
+}
+
+// A computed coordinate narrowed to a byte, held at its ends.
+constexpr uint8_t ClampToByte(int value) {
+  return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
 
 }  // namespace zv

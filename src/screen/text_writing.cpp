@@ -8,18 +8,6 @@
 
 namespace zv {
 
-namespace {
-
-std::string LocalCopy(std::string_view text) {
-  return std::string(text.substr(0, kMaxText));
-}
-
-uint8_t ToByte(int value) {
-  return static_cast<uint8_t>(std::clamp(value, 0, 255));
-}
-
-}  // namespace
-
 template <typename Put>
 void ScreenWriter::GuardedWrite(uint8_t x, uint8_t y, std::size_t length, Put put) {
   const int column = engine_->WindowLeft() + x - 1;
@@ -27,15 +15,15 @@ void ScreenWriter::GuardedWrite(uint8_t x, uint8_t y, std::size_t length, Put pu
   // One column more than the text covers: the pointer just right of a
   // write is redrawn by the driver over the new cells otherwise.
   const bool hide = Mouse != nullptr && Mouse->Visible() && is_display_ &&
-                    Mouse->InZone(ToByte(column), ToByte(row),
-                                  ToByte(column + static_cast<int>(length)), ToByte(row));
+                    Mouse->InZone(ClampToByte(column), ClampToByte(row),
+                                  ClampToByte(column + static_cast<int>(length)), ClampToByte(row));
   if (hide) Mouse->Hide();
   put();
   if (hide) Mouse->Show();
 }
 
 void ScreenWriter::WriteAt(uint8_t x, uint8_t y, Attr attr, std::string_view text) {
-  const std::string copy = LocalCopy(text);
+  const std::string copy = TextCopy(text);
   RequireBuffer();
   if (attr == 0) {
     WriteChars(x, y, copy);
@@ -45,14 +33,14 @@ void ScreenWriter::WriteAt(uint8_t x, uint8_t y, Attr attr, std::string_view tex
 }
 
 void ScreenWriter::WriteChars(uint8_t x, uint8_t y, std::string_view text) {
-  const std::string copy = LocalCopy(text);
+  const std::string copy = TextCopy(text);
   RequireBuffer();
   GuardedWrite(x, y, copy.size(), [&] { engine_->PutChars(x, y, copy); });
 }
 
 void ScreenWriter::WriteHighlighted(uint8_t x, uint8_t y, Attr hi_attr, Attr norm_attr,
                                     std::string_view text) {
-  std::string rest = LocalCopy(text);
+  std::string rest = TextCopy(text);
   bool highlighted = false;
   for (std::size_t p = rest.find(marker_); p != std::string::npos; p = rest.find(marker_)) {
     if (p > 0) WriteAt(x, y, highlighted ? hi_attr : norm_attr, rest.substr(0, p));
@@ -64,26 +52,26 @@ void ScreenWriter::WriteHighlighted(uint8_t x, uint8_t y, Attr hi_attr, Attr nor
 }
 
 void ScreenWriter::WriteCenter(uint8_t y, Attr attr, std::string_view text) {
-  const std::string copy = LocalCopy(text);
+  const std::string copy = TextCopy(text);
   uint8_t x1 = 1, y1 = 1, x2 = 1, y2 = 1;
   engine_->GetWindow(x1, y1, x2, y2);
   const int width = engine_->WindowActive() ? x2 - x1 + 1 : width_;
   const int length = static_cast<int>(copy.size());
   const int column = length > width ? 1 : (width - length) / 2 + 1;
-  WriteAt(ToByte(column), y, attr, copy);
+  WriteAt(ClampToByte(column), y, attr, copy);
 }
 
 void ScreenWriter::WriteCenterBetween(uint8_t x1, uint8_t x2, uint8_t y, Attr attr,
                                       std::string_view text) {
-  const std::string copy = LocalCopy(text);
+  const std::string copy = TextCopy(text);
   const int width = x2 - x1 + 1;
   const int length = static_cast<int>(copy.size());
-  WriteAt(length >= width ? x1 : ToByte(x1 + (width - length) / 2), y, attr, copy);
+  WriteAt(length >= width ? x1 : ClampToByte(x1 + (width - length) / 2), y, attr, copy);
 }
 
 void ScreenWriter::WriteRight(uint8_t x, uint8_t y, Attr attr, std::string_view text) {
-  const std::string copy = LocalCopy(text);
-  WriteAt(ToByte(std::max(1, x - static_cast<int>(copy.size()) + 1)), y, attr, copy);
+  const std::string copy = TextCopy(text);
+  WriteAt(ClampToByte(std::max(1, x - static_cast<int>(copy.size()) + 1)), y, attr, copy);
 }
 
 void ScreenWriter::ReadCell(uint8_t x, uint8_t y, Attr& attr, uint8_t& ch) {
