@@ -12,8 +12,7 @@ template <typename Put>
 void ScreenWriter::GuardedWrite(uint8_t x, uint8_t y, std::size_t length, Put put) {
   const int column = engine_->WindowLeft() + x - 1;
   const int row = engine_->WindowTop() + y - 1;
-  // One column more than the text covers: the pointer just right of a
-  // write is redrawn by the driver over the new cells otherwise.
+  // The zone takes in the cell just after the text as well.
   const bool hide = Mouse != nullptr && Mouse->Visible() && is_display_ &&
                     Mouse->InZone(ClampToByte(column), ClampToByte(row),
                                   ClampToByte(column + static_cast<int>(length)), ClampToByte(row));
