@@ -30,6 +30,14 @@ for term in xterm-256color screen; do
     expect_row 24 "${E}[93m${E}[41m#"
   fi
   flag_is alternate_on 1 || fail "not on the alternate screen"
+  if [ "$term" = screen ]; then
+    # Too small after a resize: a notice; large enough again: the picture.
+    tm resize-window -x 60 -y 20
+    wait_until "the notice" pane_has "Please make the terminal at least 80 x 24 (now 60 x 20)"
+    tm resize-window -x 80 -y 24
+    wait_until "the picture back" pane_has PICTURE
+    expect_row 24 "${E}[33m${E}[41m#"
+  fi
   flag_is cursor_flag 1 || fail "cursor hidden"
   [ "$(pane_flag cursor_x),$(pane_flag cursor_y)" = "9,5" ] || fail "cursor not at (10, 6)"
 
