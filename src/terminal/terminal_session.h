@@ -18,6 +18,7 @@ struct TerminalTraits {
   bool linux_console = false;  // TERM=linux: its own cursor and bell codes
   bool xterm_family = false;   // xterm and what claims to be it
   bool mouse = false;          // xterm mouse reporting may be asked for
+  bool cursor_styles = false;  // DECSCUSR sets the cursor's shape
 };
 
 class TerminalSession {

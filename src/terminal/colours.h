@@ -1,0 +1,37 @@
+#pragma once
+// Cell attributes as the terminal's graphic rendition (SGR): the PC's CGA
+// colour order turned into ANSI order, bright colours as SGR 90-97 where the
+// terminal has sixteen colours and as bold where it has eight, bit 7 as
+// blink, and the monochrome adapter's underline, bright and reverse on a
+// terminal without colours.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zv::terminal {
+
+enum class ColourDepth { kNone, kEight, kSixteen };
+
+ColourDepth DepthFor(int colours);
+
+// The terminal's rendition; a colour of -1 is the terminal's default.
+struct Pen {
+  int foreground = -1;  // ANSI order, 0-15
+  int background = -1;  // ANSI order, 0-7
+  bool bold = false;
+  bool blink = false;
+  bool underline = false;
+  bool reverse = false;
+  bool operator==(const Pen&) const = default;
+};
+
+// The ANSI number of a CGA colour: red and blue change places.
+int AnsiColour(int cga_colour);
+
+Pen PenFor(uint8_t attr, ColourDepth depth);
+
+// The shortest SGR that turns `from` into `to`; `from` unknown gives a full
+// setting from a reset. Empty when nothing changes.
+std::string SgrChange(const std::optional<Pen>& from, const Pen& to);
+
+}  // namespace zv::terminal
