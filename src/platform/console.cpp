@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <algorithm>
+
 namespace zv::platform {
 
 ConsoleServices* Console = nullptr;
@@ -60,6 +62,50 @@ void ConsoleServices::ClearScreen() {
     }
   }
   GotoXY(1, 1);
+}
+
+uint8_t* ConsoleServices::CellAt(int column, int row) {
+  const std::size_t cell = (std::size_t(row - 1) * kColumns + std::size_t(column - 1)) * 2;
+  return cell + 1 < video_.TextMemoryBytes() ? Memory() + cell : nullptr;
+}
+
+void ConsoleServices::NewLine(int& row) {
+  if (row < bottom_) {
+    ++row;
+    return;
+  }
+  for (int y = top_; y <= bottom_; ++y) {
+    for (int x = left_; x <= right_; ++x) {
+      uint8_t* to = CellAt(x, y);
+      const uint8_t* from = y < bottom_ ? CellAt(x, y + 1) : nullptr;
+      if (to == nullptr) continue;
+      to[0] = from != nullptr ? from[0] : ' ';
+      to[1] = from != nullptr ? from[1] : text_attr_;
+    }
+  }
+}
+
+void ConsoleServices::WriteText(std::string_view text) {
+  const CursorReading cursor = video_.ReadCursor(0);
+  int column = std::clamp(cursor.column + 1, int{left_}, int{right_});
+  int row = std::clamp(cursor.row + 1, int{top_}, int{bottom_});
+  for (const char ch : text) {
+    if (ch == '\r') {
+      column = left_;
+    } else if (ch == '\n') {
+      NewLine(row);
+    } else {
+      if (uint8_t* cell = CellAt(column, row)) {
+        cell[0] = static_cast<uint8_t>(ch);
+        cell[1] = text_attr_;
+      }
+      if (++column > right_) {
+        column = left_;
+        NewLine(row);
+      }
+    }
+  }
+  video_.SetCursorPosition(0, static_cast<uint8_t>(row - 1), static_cast<uint8_t>(column - 1));
 }
 
 }  // namespace zv::platform

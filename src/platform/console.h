@@ -3,6 +3,7 @@
 // screen, a cursor inside it, the current text attribute and clearing.
 // Coordinates count from 1 and are relative to the window.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/video.h"
 
@@ -27,10 +28,17 @@ class ConsoleServices {
   uint8_t WhereY();
   // Blanks in the text attribute over the window; the cursor to (1, 1).
   void ClearScreen();
+  // Text written at the cursor in the text attribute, as standard output
+  // shows it: CR to the window's left edge, LF down a row, a line that runs
+  // past the right edge goes on in the next row, the window scrolls up
+  // below its last row.
+  void WriteText(std::string_view text);
 
  private:
   static constexpr uint8_t kColumns = 80;
   uint8_t* Memory();
+  uint8_t* CellAt(int column, int row);
+  void NewLine(int& row);
 
   Video& video_;
   uint8_t rows_ = 25;

@@ -86,9 +86,9 @@ Pen PenFor(uint8_t attr, ColourDepth depth) {
 }
 
 std::string SgrChange(const std::optional<Pen>& from, const Pen& to) {
+  if (from && *from == to) return {};
   const std::vector<int> reset = FromReset(to);
   if (!from) return Join(reset);
-  if (*from == to) return {};
   const std::vector<int> changes = Changes(*from, to);
   const std::string incremental = Join(changes);
   const std::string from_reset = Join(reset);

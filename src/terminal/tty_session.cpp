@@ -164,8 +164,9 @@ void TtySession::Restore() {
 }
 
 void TtySession::Take() {
+  // TCSANOW: keys typed meanwhile stay for the program.
   const termios raw = RawModes(user_modes_);
-  tcsetattr(fd_, TCSAFLUSH, &raw);
+  tcsetattr(fd_, TCSANOW, &raw);
   WriteAll(EnterString());
   held_ = true;
   relay_->SetCrashRestore(RestoreString());

@@ -1,0 +1,93 @@
+// The cursor record and the hardware cursor, the writer's window, and cell
+// copies out of the buffer.
+#include "platform/halt.h"
+#include "screen/display_info.h"
+#include "screen/screen_writer.h"
+
+namespace zv {
+
+namespace {
+
+// CH = 20h tells the video service to switch the cursor off.
+constexpr uint8_t kCursorOff = 0x20;
+
+// Scan lines per character where the adapter gives no font information.
+uint16_t UsualCharHeight(uint8_t display_type) {
+  switch (display_type) {
+    case kEgaMono:
+      return 14;
+    case kMcgaMono:
+    case kMcgaColour:
+    case kVgaMono:
+    case kVgaColour:
+      return 16;
+    default:
+      return 8;
+  }
+}
+
+}  // namespace
+
+void ScreenWriter::LoadCursor() {
+  const platform::CursorReading cursor = video_.ReadCursor(video_.ActivePage());
+  cursor_x_ = static_cast<uint8_t>(cursor.column + 1);
+  cursor_y_ = static_cast<uint8_t>(cursor.row + 1);
+  cursor_start_ = cursor.start_line & 0x0F;
+  cursor_end_ = cursor.end_line & 0x0F;
+}
+
+void ScreenWriter::GotoXY(uint16_t x, uint16_t y) {
+  if (is_display_) {
+    engine_->MoveCursor(x, y);
+    return;
+  }
+  cursor_x_ = platform::RangeChecked<uint8_t>(x, 0, 255);
+  cursor_y_ = platform::RangeChecked<uint8_t>(y, 0, 255);
+}
+
+void ScreenWriter::SetCursorShape(uint8_t start, uint8_t end) {
+  if (is_display_) {
+    const bool off = start == 0 && end == 0;
+    video_.SetCursorType(off ? kCursorOff : start, off ? kCursorOff : end);
+  }
+  cursor_start_ = start;
+  cursor_end_ = end;
+}
+
+uint16_t ScreenWriter::CharHeight() {
+  const uint8_t type = Display->DisplayType();
+  if (!is_display_) return type == kMonoAdapter ? 14 : 8;
+  if (type == kMonoAdapter) return 14;
+  if (type == kColourAdapter || type == kEgaColour) return 8;
+  if (const auto font = video_.FontInformation()) return font->char_height;
+  return UsualCharHeight(type);
+}
+
+void ScreenWriter::UnderlineCursor() {
+  const uint16_t h = CharHeight();
+  SetCursorShape(static_cast<uint8_t>(h - 3), static_cast<uint8_t>(h - 2));
+}
+
+void ScreenWriter::HalfBlockCursor() {
+  const uint16_t h = CharHeight();
+  SetCursorShape(static_cast<uint8_t>(h / 2), static_cast<uint8_t>(h - 1));
+}
+
+void ScreenWriter::HomeCursor() {
+  GotoXY(1, 1);
+  UnderlineCursor();
+}
+
+void ScreenWriter::SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
+  engine_->SetWindow(x1, y1, x2, y2);
+}
+
+void ScreenWriter::ResetWindow() {
+  engine_->ResetWindow();
+}
+
+void ScreenWriter::CopyOut(const uint8_t* source, uint8_t* destination, uint16_t count) {
+  engine_->CopyFrom(source, destination, count);
+}
+
+}  // namespace zv

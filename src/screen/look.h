@@ -1,0 +1,35 @@
+#pragma once
+// The warning sound and the default colour scheme of the user interface.
+#include <cstdint>
+
+#include "platform/speaker.h"
+#include "screen/screen_types.h"
+
+namespace zv {
+
+// Default colours, key codes and list characters, in a colour and a
+// monochrome set.
+struct ColorScheme {
+  // Builds the colour set when `color_on`, else the monochrome one.
+  explicit ColorScheme(bool color_on);
+
+  Attr FrameAttr;
+  Attr TitleAttr;
+  Attr TextAttr;
+  Attr HighlightAttr;
+  Attr SelectedAttr;
+  Attr InactiveAttr;
+  uint16_t SelectKey = 13;    // Enter
+  uint16_t CancelKey = 27;    // Escape
+  uint16_t HelpKey = 315;     // F1
+  char MarkChar = '\xFB';     // a tick before a chosen entry
+  char PointerChar = '\x10';  // the arrow before the current entry
+};
+
+extern ColorScheme* Look;
+
+// 2000 Hz for 100 ms on the speaker given to BindBeep, then silence.
+void Beep();
+void BindBeep(platform::Speaker& speaker);
+
+}  // namespace zv

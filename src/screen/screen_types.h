@@ -1,0 +1,36 @@
+#pragma once
+// The cell attribute and the small helpers every writer of the screen uses.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Bits 0-3 foreground, 4-6 background, 7 blink. 0 given to a write means
+// "keep the attributes already on the screen".
+using Attr = uint8_t;
+
+constexpr Attr MakeAttr(uint8_t fg, uint8_t bg) {
+  return static_cast<Attr>(bg * 16 + fg);
+}
+constexpr uint8_t BackgroundOf(Attr attr) {
+  return static_cast<uint8_t>((attr & 0x70) >> 4);
+}
+
+// A text of `count` copies of `ch`; a count below 1 gives the empty text and
+// one above 255 is cut to the longest text there is.
+std::string CharString(int count, char ch);
+
+// Texts are at most 255 characters; a longer one keeps its start. Writers
+// copy a text before they touch any cell.
+inline constexpr std::size_t kMaxText = 255;
+inline std::string TextCopy(std::string_view text) {
+  return std::string(text.substr(0, kMaxText));
+}
+
+// A computed coordinate narrowed to a byte, held at its ends.
+constexpr uint8_t ClampToByte(int value) {
+  return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+}  // namespace zv

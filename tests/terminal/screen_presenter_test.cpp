@@ -1,0 +1,182 @@
+#include "terminal/screen_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "terminal/cp437.h"
+#include "terminal/vt_model.h"
+
+namespace zv::terminal {
+namespace {
+
+using testing::VtModel;
+
+constexpr int kDepth = 24;
+
+class PresenterTest : public ::testing::Test {
+ protected:
+  PresenterTest() : cells_(80 * kDepth * 2) {
+    for (std::size_t i = 0; i < cells_.size(); i += 2) {
+      cells_[i] = 0xB0;
+      cells_[i + 1] = 0x1F;
+    }
+  }
+  void Put(int x, int y, uint8_t ch, uint8_t attr) {
+    cells_[((y - 1) * 80 + (x - 1)) * 2] = ch;
+    cells_[((y - 1) * 80 + (x - 1)) * 2 + 1] = attr;
+  }
+  std::string Present(CursorView cursor = {{1, 1}, CursorShape::kUnderline}) {
+    std::string bytes = presenter_.Present(cells_, cursor);
+    vt_.Feed(bytes);
+    return bytes;
+  }
+  // The model terminal shows exactly the cells, and nothing beyond them.
+  void ExpectShown(int depth = kDepth) {
+    for (int y = 1; y <= depth; ++y) {
+      for (int x = 1; x <= 80; ++x) {
+        const std::size_t i = std::size_t((y - 1) * 80 + (x - 1)) * 2;
+        const char32_t glyph = cells_[i] == 0 ? U' ' : Cp437ToUnicode(cells_[i]);
+        ASSERT_EQ(vt_.At(x, y), (testing::VtCell{glyph, PenFor(cells_[i + 1], colours_)}))
+            << "cell " << x << "," << y;
+      }
+    }
+    EXPECT_TRUE(vt_.Unknown().empty()) << vt_.Unknown().front();
+  }
+
+  ColourDepth colours_ = ColourDepth::kSixteen;
+  std::vector<uint8_t> cells_;
+  ScreenPresenter presenter_{colours_, CursorCodes::kDecscusr, kDepth, 80, kDepth};
+  VtModel vt_{80, kDepth};
+};
+
+TEST_F(PresenterTest, FirstPresentPaintsEverythingThenNothingIsResent) {
+  Present();
+  ExpectShown();
+  EXPECT_EQ(Present(), "");
+}
+
+TEST_F(PresenterTest, CharacterTypedAtTheCursorCostsOnlyItsGlyph) {
+  Present({{29, 8}, CursorShape::kUnderline});
+  Put(29, 8, '1', 0x07);
+  Present({{30, 8}, CursorShape::kUnderline});
+  Put(30, 8, '2', 0x07);
+  EXPECT_EQ(Present({{31, 8}, CursorShape::kUnderline}), "2");
+  Put(31, 8, 0x82, 0x07);
+  EXPECT_LE(Present({{32, 8}, CursorShape::kUnderline}).size(), 4u);
+  ExpectShown();
+  EXPECT_EQ(vt_.CursorX(), 32);
+}
+
+TEST_F(PresenterTest, SgrOnlyWhereTheColoursChange) {
+  Present();
+  Put(10, 5, 'a', 0x4E);
+  Put(11, 5, 'b', 0x4E);
+  Put(12, 5, 'c', 0x1F);
+  EXPECT_EQ(Present(), "\x1b[5;10H\x1b[93;41mab\x1b[97;44mc\x1b[H");
+  ExpectShown();
+}
+
+TEST_F(PresenterTest, ShortGapsAreRewrittenLongOnesSkipped) {
+  Put(11, 5, 'x', 0x1F);
+  Present();
+  Put(10, 5, 'a', 0x1F);
+  Put(12, 5, 'b', 0x1F);
+  Put(40, 5, 'c', 0x1F);
+  const std::string bytes = Present();
+  EXPECT_EQ(bytes, "\x1b[5;10Haxb\x1b[40Gc\x1b[H");
+  ExpectShown();
+}
+
+TEST_F(PresenterTest, LastCellOfTheScreenIsFollowedByAnAbsoluteMove) {
+  Present();
+  Put(80, kDepth, '#', 0x4E);
+  Put(1, 1, 'x', 0x4E);
+  EXPECT_EQ(Present(), "\x1b[93;41mx\x1b[24;80H#\x1b[H");
+  ExpectShown();
+}
+
+TEST_F(PresenterTest, ControlCodesAndNulGoOutAsGlyphs) {
+  for (int code = 0; code < 32; ++code) Put(code + 1, 3, uint8_t(code), 0x07);
+  Put(33, 3, 0x7F, 0x07);
+  Present();
+  ExpectShown();
+  EXPECT_EQ(vt_.At(14, 3).glyph, U'♪');
+  EXPECT_EQ(vt_.At(1, 3).glyph, U' ');
+}
+
+TEST_F(PresenterTest, CursorShapeAndVisibility) {
+  Present({{5, 5}, CursorShape::kUnderline});
+  EXPECT_EQ(vt_.LastShapeCode(), "\x1b[3 q");
+  EXPECT_TRUE(vt_.CursorVisible());
+  EXPECT_EQ(Present({{5, 5}, CursorShape::kBlock}), "\x1b[1 q");
+  EXPECT_EQ(Present({{5, 5}, CursorShape::kHidden}), "\x1b[?25l");
+  EXPECT_EQ(Present({{6, 5}, CursorShape::kBlock}), "\x1b[C\x1b[?25h");
+  EXPECT_EQ(Present({{81, 5}, CursorShape::kBlock}), "\x1b[?25l");
+}
+
+TEST(PresenterCursorCodes, LinuxConsoleAndPlainTerminals) {
+  std::vector<uint8_t> cells(80 * 24 * 2, 0x07);
+  ScreenPresenter linux_console(ColourDepth::kEight, CursorCodes::kLinuxConsole, 24, 80, 24);
+  EXPECT_NE(linux_console.Present(cells, {{1, 1}, CursorShape::kBlock}).find("\x1b[?4c"),
+            std::string::npos);
+  EXPECT_EQ(linux_console.Present(cells, {{1, 1}, CursorShape::kUnderline}), "\x1b[?2c");
+  ScreenPresenter plain(ColourDepth::kNone, CursorCodes::kNone, 24, 80, 24);
+  plain.Present(cells, {{1, 1}, CursorShape::kBlock});
+  EXPECT_EQ(plain.Present(cells, {{1, 1}, CursorShape::kUnderline}), "");
+}
+
+TEST_F(PresenterTest, LargerTerminalKeepsTheRestBlankAndShortOneIsClipped) {
+  ScreenPresenter wide(colours_, CursorCodes::kDecscusr, kDepth, 100, 30);
+  VtModel big(100, 30);
+  big.Feed(wide.Present(cells_, {{1, 1}, CursorShape::kUnderline}));
+  EXPECT_EQ(big.At(81, 1), testing::VtCell{});
+  EXPECT_EQ(big.At(1, 25), testing::VtCell{});
+  EXPECT_EQ(big.At(80, 24).glyph, U'░');
+
+  wide.Resize(80, 20);
+  VtModel short_one(80, 20);
+  short_one.Feed(wide.Present(cells_, {{1, 22}, CursorShape::kUnderline}));
+  EXPECT_EQ(short_one.At(80, 20).glyph, U'░');
+  EXPECT_FALSE(short_one.CursorVisible());
+  EXPECT_TRUE(short_one.Unknown().empty());
+}
+
+TEST_F(PresenterTest, InvalidateAndNoticeBringTheWholePictureBack) {
+  Present();
+  vt_.Feed(presenter_.Notice("Too small"));
+  EXPECT_EQ(vt_.At(36, 12).glyph, U'T');
+  Present();
+  ExpectShown();
+  presenter_.Invalidate();
+  vt_.Feed("\x1b[2J");
+  Present();
+  ExpectShown();
+}
+
+// Random edits over many frames: the model terminal always shows the cells.
+TEST_F(PresenterTest, RandomEditsAlwaysEndInTheRightPicture) {
+  for (ColourDepth depth : {ColourDepth::kSixteen, ColourDepth::kEight, ColourDepth::kNone}) {
+    colours_ = depth;
+    presenter_ = ScreenPresenter(depth, CursorCodes::kDecscusr, kDepth, 80, kDepth);
+    vt_ = VtModel(80, kDepth);
+    std::mt19937 random(7);
+    for (int frame = 0; frame < 60; ++frame) {
+      const int edits = int(random() % 40);
+      for (int i = 0; i < edits; ++i) {
+        Put(int(random() % 80) + 1, int(random() % kDepth) + 1, uint8_t(random()),
+            uint8_t(random() % 4 == 0 ? random() : 0x1F));
+      }
+      const CursorView cursor{{int(random() % 80) + 1, int(random() % kDepth) + 1},
+                              CursorShape::kUnderline};
+      Present(cursor);
+      ExpectShown();
+      ASSERT_EQ(vt_.CursorX(), cursor.at.x);
+      ASSERT_EQ(vt_.CursorY(), cursor.at.y);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv::terminal
