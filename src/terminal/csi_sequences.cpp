@@ -81,53 +81,32 @@ std::optional<KeyPress> LetterKey(char final_byte, uint8_t modifiers) {
   }
 }
 
-// CSI n ~. 1/7 and 4/8 are Home and End in the VT and rxvt spellings;
-// 25..34 are the Linux console's and rxvt's Shift+F3..F10.
+// CSI n ~ of the function keys: 11..24 as xterm and VT terminals send
+// them; 25..34 the Shift+F3..F10 of the Linux console and rxvt.
+struct TildeFunction {
+  int code;
+  int key;
+  bool shifted;
+};
+constexpr TildeFunction kTildeFunctions[] = {
+    {11, 1, false},  {12, 2, false},  {13, 3, false}, {14, 4, false}, {15, 5, false},
+    {17, 6, false},  {18, 7, false},  {19, 8, false}, {20, 9, false}, {21, 10, false},
+    {23, 11, false}, {24, 12, false}, {25, 3, true},  {26, 4, true},  {28, 5, true},
+    {29, 6, true},   {31, 7, true},   {32, 8, true},  {33, 9, true},  {34, 10, true},
+};
+
+// CSI n ~ of the cursor block: 1/7 and 4/8 are Home and End in the VT and
+// rxvt spellings.
 std::optional<KeyPress> TildeKey(int number, uint8_t modifiers) {
-  switch (number) {
-    case 1:
-    case 7:
-      return CursorPress(scan::kHome, modifiers);
-    case 2:
-      return CursorPress(scan::kInsert, modifiers);
-    case 3:
-      return CursorPress(scan::kDelete, modifiers);
-    case 4:
-    case 8:
-      return CursorPress(scan::kEnd, modifiers);
-    case 5:
-      return CursorPress(scan::kPageUp, modifiers);
-    case 6:
-      return CursorPress(scan::kPageDown, modifiers);
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return FunctionPress(number - 10, modifiers);
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return FunctionPress(number - 11, modifiers);
-    case 23:
-    case 24:
-      return FunctionPress(number - 12, modifiers);
-    case 25:
-    case 26:
-      return FunctionPress(number - 22, modifiers | kShiftMod);
-    case 28:
-    case 29:
-      return FunctionPress(number - 23, modifiers | kShiftMod);
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-      return FunctionPress(number - 24, modifiers | kShiftMod);
-    default:
-      return std::nullopt;
+  constexpr const scan::CursorKey* kCursorKeys[] = {nullptr,          &scan::kHome, &scan::kInsert,
+                                                    &scan::kDelete,   &scan::kEnd,  &scan::kPageUp,
+                                                    &scan::kPageDown, &scan::kHome, &scan::kEnd};
+  if (number >= 1 && number <= 8) return CursorPress(*kCursorKeys[number], modifiers);
+  for (const TildeFunction& f : kTildeFunctions) {
+    if (f.code != number) continue;
+    return FunctionPress(f.key, f.shifted ? modifiers | kShiftMod : modifiers);
   }
+  return std::nullopt;
 }
 
 std::optional<InputEvent> Meaning(const Parameters& p, char final_byte) {

@@ -36,7 +36,13 @@ bool TtyInput::ReadOnce() {
     decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)), now_ms_(), events_);
     return true;
   }
-  if (count == 0 || (errno != EINTR && errno != EAGAIN)) hung_up_ = true;
+  // With VMIN 0 a read may find nothing; only a hang-up or a failing tty
+  // (EIO once the terminal has gone) ends the input.
+  if (count == 0) {
+    hung_up_ = (entry.revents & POLLHUP) != 0;
+  } else if (errno != EINTR && errno != EAGAIN) {
+    hung_up_ = true;
+  }
   return false;
 }
 

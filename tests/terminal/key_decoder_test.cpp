@@ -98,6 +98,7 @@ const KeyCase kFunctionKeys[] = {
      "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
      {319, 320, 321, 322, 323, 324, 389, 390}},
     {"Modified", "\x1b[1;2P\x1b[15;2~\x1b[21;5~\x1b[24;3~\x1b[23;2~", {340, 344, 359, 396, 391}},
+    {"ShiftedOnLinuxConsole", "\x1b[25~\x1b[34~", {342, 349}},
     {"ShiftTab", "\x1b[Z", {271}},
 };
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, KeyCodesFromBytes, ::testing::ValuesIn(kFunctionKeys),
