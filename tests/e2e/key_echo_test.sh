@@ -41,6 +41,17 @@ key 1b 5b 31 3b 35 44                     # Ctrl+Left, CSI 1;5D
 key c3 a9                                 # a typed e acute, in UTF-8
 key 1b 5b 3c 30 3b 31 30 3b 35 4d \
     1b 5b 3c 30 3b 31 30 3b 35 6d         # SGR left press and release at 10,5
+wait_for_line 513
+# The click's cell, from the driver's pixels back to cells, on the screen.
+for _ in $(seq 50); do
+  tmux -L "$socket" capture-pane -p | head -1 | grep -q "key 513 at 10,5" && break
+  sleep 0.1
+done
+tmux -L "$socket" capture-pane -p | head -1 | grep -q "key 513 at 10,5" || {
+  echo "the click was not shown at cell 10,5:" >&2
+  tmux -L "$socket" capture-pane -p | head -1 >&2
+  exit 1
+}
 key 71                                    # q ends the program
 wait_for_line 113
 
