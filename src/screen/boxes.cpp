@@ -131,7 +131,9 @@ void ScreenWriter::DrawBoxTitle(std::string title, uint8_t x1, uint8_t y1, uint8
     right -= right_margin;
   } else if (v == 1) {
     row = y1 + 1;
-    const std::string divider = One(frame[7]) + CharString(x2 - x1 - 1, frame[1]) + frame[4];
+    std::string divider = One(frame[7]);
+    divider += CharString(x2 - x1 - 1, frame[1]);
+    divider += frame[4];
     WriteAt(x1, ClampToByte(y1 + 2), frame_attr, divider);
   } else {
     row = y2;
