@@ -36,6 +36,7 @@ int main() {
     return Report(halt);
   } catch (const std::bad_alloc&) {
     terminal->Restore();
-    return Report(zv::platform::ProgramHalt(203, zv::platform::RunErrorReport(203, std::source_location::current())));
+    return Report(zv::platform::ProgramHalt(
+        203, zv::platform::RunErrorReport(203, std::source_location::current())));
   }
 }

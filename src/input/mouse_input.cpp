@@ -23,6 +23,14 @@ uint16_t PixelOf(uint8_t cell) {
   return static_cast<uint16_t>(cell * kPixelsPerCell - 1);
 }
 
+// A count as the byte it is kept in, with the cell of the last press or
+// release.
+uint8_t CountAt(const platform::ButtonCount& answer, uint8_t& col, uint8_t& row) {
+  col = CellOf(answer.x);
+  row = CellOf(answer.y);
+  return static_cast<uint8_t>(answer.count);
+}
+
 }  // namespace
 
 MouseInput::MouseInput(platform::MouseDriver& driver, platform::InputWait* wait)
@@ -72,18 +80,12 @@ uint16_t MouseInput::MapButton(uint16_t button) const {
 
 uint8_t MouseInput::PressCount(uint16_t button, uint8_t& col, uint8_t& row) {
   if (!installed_) return 0;
-  const platform::ButtonCount answer = driver_.Presses(MapButton(button));
-  col = CellOf(answer.x);
-  row = CellOf(answer.y);
-  return static_cast<uint8_t>(answer.count);
+  return CountAt(driver_.Presses(MapButton(button)), col, row);
 }
 
 uint8_t MouseInput::ReleaseCount(uint16_t button, uint8_t& col, uint8_t& row) {
   if (!installed_) return 0;
-  const platform::ButtonCount answer = driver_.Releases(MapButton(button));
-  col = CellOf(answer.x);
-  row = CellOf(answer.y);
-  return static_cast<uint8_t>(answer.count);
+  return CountAt(driver_.Releases(MapButton(button)), col, row);
 }
 
 void MouseInput::Position(uint8_t& col, uint8_t& row) {

@@ -8,14 +8,11 @@ ConsoleServices* Console = nullptr;
 
 namespace {
 constexpr uint8_t kColourText = 3;
-constexpr uint8_t kMonoText = 7;
-constexpr uint16_t kColourSegment = 0xB800;
-constexpr uint16_t kMonoSegment = 0xB000;
 }  // namespace
 
 ConsoleServices::ConsoleServices(Video& video) : video_(video) {
   const uint8_t mode = video_.VideoMode();
-  if (mode > kColourText && mode != kMonoText) video_.SetVideoMode(kColourText);
+  if (mode > kColourText && mode != kMonoTextMode) video_.SetVideoMode(kColourText);
   // EGA and VGA report the last row; older adapters have 25.
   if (const auto font = video_.FontInformation()) rows_ = static_cast<uint8_t>(font->last_row + 1);
   bottom_ = rows_;
@@ -25,7 +22,7 @@ ConsoleServices::ConsoleServices(Video& video) : video_(video) {
 }
 
 uint8_t* ConsoleServices::Memory() {
-  return video_.TextMemory(video_.VideoMode() == kMonoText ? kMonoSegment : kColourSegment);
+  return video_.TextMemory(TextSegmentFor(video_.VideoMode()));
 }
 
 void ConsoleServices::SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {

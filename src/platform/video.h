@@ -7,6 +7,13 @@
 
 namespace zv::platform {
 
+inline constexpr uint8_t kMonoTextMode = 7;
+
+// The segment of the text memory: B000h in the monochrome mode, else B800h.
+constexpr uint16_t TextSegmentFor(uint8_t video_mode) {
+  return video_mode == kMonoTextMode ? 0xB000 : 0xB800;
+}
+
 struct CursorReading {
   uint8_t row = 0;     // from 0
   uint8_t column = 0;  // from 0

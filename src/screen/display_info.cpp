@@ -8,10 +8,7 @@ DisplayInfo* Display = nullptr;
 
 namespace {
 
-constexpr uint8_t kMonoTextMode = 7;
 constexpr uint8_t kGreyTextMode = 2;
-constexpr uint16_t kMonoSegment = 0xB000;
-constexpr uint16_t kColourSegment = 0xB800;
 // Equipment list bits 4-5 both set: initial video mode 80 x 25 monochrome.
 constexpr uint16_t kInitialMonoBits = 0x30;
 
@@ -45,7 +42,7 @@ uint8_t TypeFromCombination(uint8_t code) {
 DisplayInfo::DisplayInfo(platform::Video& video, const platform::ConsoleServices& console)
     : video_(video) {
   type_ = DetectType();
-  segment_ = VideoMode() == kMonoTextMode ? kMonoSegment : kColourSegment;
+  segment_ = platform::TextSegmentFor(VideoMode());
   base_ = video_.TextMemory(segment_);
   width_ = 80;
   depth_ = console.Rows();
