@@ -3,47 +3,41 @@
 # and ends with 0; a bad number line ends it with the report on standard
 # output (redirected to a file) and the number as exit code; a terminal
 # smaller than 80 x 24 gets a message on standard error and exit code 1.
-set -euo pipefail
-zorvcfg=$1
+set -u
+zorvcfg=$(realpath "$1")
+source "$(dirname "$0")/tmux_helpers.sh"
 
-work=$(mktemp -d)
-socket=zv-exit-$$
-trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Runs the editor in a fresh tmux window of the given size, in $work, and
-# waits for it to end; an editor still open after a second gets Escape.
+# Runs the editor in a fresh pane of the given size, in $work, and waits for
+# it to end; an editor still open after a second gets Escape.
 run_editor() {
-  local columns=$1 rows=$2
   rm -f "$work/status"
-  tmux -L "$socket" -f /dev/null new-session -d -x "$columns" -y "$rows" -c "$work" \
-    "'$zorvcfg' >'$work/stdout' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 30"
-  tmux -L "$socket" set -g escape-time 0 >/dev/null
+  start_pane "cd '$work' && '$zorvcfg' >'$work/stdout' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 30" "$1" "$2"
   for i in $(seq 100); do
     [ -s "$work/status" ] && break
-    [ "$i" = 10 ] && tmux -L "$socket" send-keys Escape
+    [ "$i" = 10 ] && tm send-keys Escape
     sleep 0.1
   done
   [ -s "$work/status" ] || fail "the editor did not end"
-  tmux -L "$socket" kill-server
+  tm kill-server
 }
 
+status() { cat "$work/status"; }
+
 run_editor 80 25
-[ "$(cat "$work/status")" = 0 ] || fail "exit code $(cat "$work/status") without a file"
+[ "$(status)" = 0 ] || fail "exit code $(status) without a file"
 [ ! -e "$work/ZORVANE.CFG" ] || fail "a file was created"
 [ ! -s "$work/stdout" ] || fail "standard output is not empty: $(cat "$work/stdout")"
 
 printf 'C:\\BBS\\\r\n70000\r\n10\r\n' >"$work/ZORVANE.CFG"
 run_editor 80 25
-[ "$(cat "$work/status")" = 201 ] || fail "exit code $(cat "$work/status") for 70000"
+[ "$(status)" = 201 ] || fail "exit code $(status) for 70000"
 grep -qxE 'Runtime error 201 at [0-9A-F]{4}:[0-9A-F]{4}\.' "$work/stdout" ||
   fail "report: $(cat "$work/stdout")"
 [ "$(wc -l <"$work/stdout")" = 1 ] || fail "more than the report on standard output"
 
 before=$(md5sum <"$work/ZORVANE.CFG")
 run_editor 70 20
-[ "$(cat "$work/status")" = 1 ] || fail "exit code $(cat "$work/status") on a small terminal"
-[ -s "$work/stderr" ] || fail "no message on standard error"
+[ "$(status)" = 1 ] || fail "exit code $(status) on a small terminal"
 [ "$(wc -l <"$work/stderr")" = 1 ] || fail "message: $(cat "$work/stderr")"
 [ "$(md5sum <"$work/ZORVANE.CFG")" = "$before" ] || fail "the file changed"
 echo "program exit: ok"

@@ -17,10 +17,19 @@ fail() {
   exit 1
 }
 
-# start_pane COMMAND: an 80 x 24 pane running COMMAND under sh.
+# start_pane COMMAND [COLUMNS ROWS]: a pane (80 x 24 unless given) running
+# COMMAND under sh. A server
+# just killed on the same socket may still be going away, so a failed start
+# is tried again.
 start_pane() {
-  tm -f /dev/null new-session -d -x 80 -y 24 "$1" || fail "tmux did not start"
-  tm set -g escape-time 0
+  for _ in 1 2 3 4 5; do
+    if tm -f /dev/null new-session -d -x "${2:-80}" -y "${3:-24}" "$1" 2>/dev/null; then
+      tm set -g escape-time 0
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "tmux did not start"
 }
 
 # wait_until DESCRIPTION TEST...: retries TEST for up to 10 seconds.
