@@ -52,8 +52,7 @@ for term in xterm-256color screen; do
 done
 
 # Too small a terminal: one line on standard error, exit code 1.
-tm -f /dev/null new-session -d -x 60 -y 20 \
-  "env TERM=xterm '$tool' >'$work/out' 2>'$work/err'; echo \$? >'$work/rc'; sleep 60"
+start_pane "env TERM=xterm '$tool' >'$work/out' 2>'$work/err'; echo \$? >'$work/rc'; sleep 60" 60 20
 wait_until "the refusal" test -s "$work/rc"
 [ "$(cat "$work/rc")" = 1 ] || fail "a 60 x 20 terminal gave exit code $(cat "$work/rc")"
 grep -q "at least 80 x 24; this one is 60 x 20" "$work/err" || fail "message: $(cat "$work/err")"
