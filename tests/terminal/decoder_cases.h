@@ -1,12 +1,14 @@
 #pragma once
 // Helpers for the decoder tests: feeding bytes whole or one at a time, and
-// the KeyCode the key reader makes of a BIOS answer.
+// the KeyCodes the key reader makes of the BIOS answers.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/keyboard_bios.h"
+#include "input/input_startup.h"
+#include "input/key_input.h"
+#include "support/fake_pc.h"
 #include "terminal/key_decoder.h"
 
 namespace zv::terminal::testing {
@@ -26,22 +28,19 @@ inline std::vector<InputEvent> FeedBytewise(std::string_view bytes) {
   return out;
 }
 
-// Step 6 of the key reader on an enhanced keyboard: a character, or 256 +
-// the scan code with the cursor block's Alt/Shift/Ctrl offsets.
-inline uint16_t KeyCodeOf(const KeyPress& key) {
-  if (key.character != 0 && key.character != 0xE0) return key.character;
-  const uint16_t code = static_cast<uint16_t>(256 + key.scan);
-  if (code < 327 || code > 339) return code;
-  if (key.shift & platform::kAltBit) return code + 80;
-  if (key.shift & (platform::kLeftShiftBit | platform::kRightShiftBit)) return code + 100;
-  if (key.shift & platform::kCtrlBit) return code + 120;
-  return code;
-}
-
+// The KeyCodes the key reader makes of the decoded keys, each read with the
+// shift state that came with it, on a fake PC without a mouse.
 inline std::vector<uint16_t> KeyCodes(const std::vector<InputEvent>& events) {
+  fake::FakePc pc(25, false);
+  StartInput(pc.Services());
   std::vector<uint16_t> codes;
   for (const InputEvent& event : events) {
-    if (const auto* key = std::get_if<KeyPress>(&event)) codes.push_back(KeyCodeOf(*key));
+    const auto* key = std::get_if<KeyPress>(&event);
+    if (key == nullptr) continue;
+    pc.keyboard.Type(key->character, key->scan);
+    pc.keyboard.SetShiftState(key->shift);
+    Keys->GetKey();
+    codes.push_back(Keys->LastKey());
   }
   return codes;
 }
