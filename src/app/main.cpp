@@ -24,7 +24,7 @@ int main() {
   try {
     terminal = zv::terminal::TerminalPc::Open();
   } catch (const zv::terminal::TerminalUnusable& unusable) {
-    std::fprintf(stderr, "zorvcfg: %s\n", unusable.what());
+    std::fprintf(stderr, "%s\n", unusable.what());
     return 1;
   }
   try {

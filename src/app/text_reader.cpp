@@ -12,11 +12,10 @@ constexpr char kLf = '\n';
 constexpr std::size_t kMaxNumberLength = 32;
 constexpr int kInvalidNumber = 106;
 
+// The digit's value in the base, or -1.
 int DigitValue(char c, int base) {
-  const int value = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                    : std::isxdigit(static_cast<unsigned char>(c))
-                        ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
-                        : base;
+  const auto u = static_cast<unsigned char>(c);
+  const int value = std::isdigit(u) ? u - '0' : std::isxdigit(u) ? std::tolower(u) - 'a' + 10 : -1;
   return value < base ? value : -1;
 }
 

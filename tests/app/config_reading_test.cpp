@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/config_file.h"
-#include "platform/halt.h"
 #include "support/fake_files.h"
+#include "support/halt_of.h"
 
 namespace zv {
 
@@ -98,15 +98,11 @@ struct ErrorCase {
 class ConfigReadingErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ConfigReadingErrors, StopsWithTheRunTimeError) {
-  try {
-    LoadFrom(GetParam().bytes);
-    FAIL() << "loaded without an error";
-  } catch (const platform::ProgramHalt& halt) {
-    EXPECT_EQ(halt.ExitCode(), GetParam().error);
-    char prefix[32];
-    std::snprintf(prefix, sizeof prefix, "Runtime error %03d at ", GetParam().error);
-    EXPECT_TRUE(halt.Report().starts_with(prefix)) << halt.Report();
-  }
+  const platform::ProgramHalt halt = fake::HaltOf([] { LoadFrom(GetParam().bytes); });
+  EXPECT_EQ(halt.ExitCode(), GetParam().error);
+  char prefix[32];
+  std::snprintf(prefix, sizeof prefix, "Runtime error %03d at ", GetParam().error);
+  EXPECT_TRUE(halt.Report().starts_with(prefix)) << halt.Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,12 +143,7 @@ TEST(ConfigLoading, ReadErrorStopsWith100) {
   files.AddFile(kName, "P\r\n1\r\n");
   files.FailRead(100);
   BindConfigFile(files, kName);
-  try {
-    LoadConfig();
-    FAIL();
-  } catch (const platform::ProgramHalt& halt) {
-    EXPECT_EQ(halt.ExitCode(), 100);
-  }
+  EXPECT_EQ(fake::HaltOf([] { LoadConfig(); }).ExitCode(), 100);
   EXPECT_EQ(files.OpenHandles(), 0u);
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/halt.h"
 #include "support/fake_files.h"
+#include "support/halt_of.h"
 
 namespace zv {
 namespace {
@@ -12,13 +12,8 @@ constexpr char kName[] = "ZORVANE.CFG";
 const std::string kOld = "OLD\r\n";
 const std::string kNew = "NEW CONTENTS\r\n";
 
-int ReplaceError(fake::FakeFiles& files, const std::string& name = kName) {
-  try {
-    ReplaceFile(files, name, kNew);
-    return 0;
-  } catch (const platform::ProgramHalt& halt) {
-    return halt.ExitCode();
-  }
+int ReplaceError(fake::FakeFiles& files) {
+  return fake::ExitCodeOf([&] { ReplaceFile(files, kName, kNew); });
 }
 
 TEST(FileReplacement, ReplacesTheFileKeepingItsPermissions) {

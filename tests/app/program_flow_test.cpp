@@ -5,8 +5,8 @@
 #include <regex>
 
 #include "app/config_file.h"
-#include "platform/halt.h"
 #include "support/fake_pc.h"
+#include "support/halt_of.h"
 
 namespace zv {
 namespace {
@@ -60,15 +60,13 @@ TEST(ProgramFlow, SavingOverAReadOnlyFileStopsWith5AndKeepsIt) {
   pc.files.AddFile("ZORVANE.CFG", "X:\\\r\n1\r\n", 0444);
   EXPECT_EQ(RunProgram(pc.Services()), 0);
   EXPECT_EQ(Config, ConfigRecord{}) << "a read-only file counts as absent";
-  try {
+  const platform::ProgramHalt halt = fake::HaltOf([] {
     SaveConfig({"C:\\BBS\\", "2", "10", "5", "2", "4", "1", "ZOR", "N"});
-    FAIL();
-  } catch (const platform::ProgramHalt& halt) {
-    EXPECT_EQ(halt.ExitCode(), 5);
-    EXPECT_TRUE(std::regex_match(halt.Report(),
-                                 std::regex("Runtime error 005 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))
-        << halt.Report();
-  }
+  });
+  EXPECT_EQ(halt.ExitCode(), 5);
+  EXPECT_TRUE(std::regex_match(halt.Report(),
+                               std::regex("Runtime error 005 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))
+      << halt.Report();
   EXPECT_EQ(pc.files.Contents("ZORVANE.CFG"), "X:\\\r\n1\r\n");
 }
 
@@ -82,11 +80,7 @@ TEST(RunErrorReport, ThreeDigitsAndALocationPerSite) {
   EXPECT_NE(report.find(offset), std::string::npos) << "the offset is the line";
   EXPECT_EQ(platform::RunErrorReport(2, here), report) << "stable";
   EXPECT_TRUE(platform::RunErrorReport(201, here).starts_with("Runtime error 201 at "));
-  try {
-    platform::RunError(106);
-  } catch (const platform::ProgramHalt& halt) {
-    EXPECT_EQ(halt.ExitCode(), 106);
-  }
+  EXPECT_EQ(fake::HaltOf([] { platform::RunError(106); }).ExitCode(), 106);
 }
 
 }  // namespace

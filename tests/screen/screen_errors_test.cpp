@@ -7,6 +7,7 @@
 #include "platform/halt.h"
 #include "screen/screen_error.h"
 #include "screen_fixture.h"
+#include "support/halt_of.h"
 
 namespace {
 // When set, the next no-throw array allocation of this size fails, as if
@@ -29,16 +30,7 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 namespace zv {
 namespace {
 
-template <typename Action>
-platform::ProgramHalt HaltOf(Action action) {
-  try {
-    action();
-  } catch (const platform::ProgramHalt& halt) {
-    return halt;
-  }
-  ADD_FAILURE() << "the program did not stop";
-  return platform::ProgramHalt(-1, "");
-}
+using fake::HaltOf;
 
 using ScreenErrors = ScreenTest;
 

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/file_replacement.h"
-#include "platform/halt.h"
+#include "support/halt_of.h"
 #include "terminal/errno_numbers.h"
 
 namespace zv::terminal {
@@ -40,12 +40,7 @@ class PosixReplacement : public testing::Test {
     fs::permissions(path, perms);
   }
   int Replace(const fs::path& path, const std::string& bytes) {
-    try {
-      ReplaceFile(files_, path.string(), bytes);
-      return 0;
-    } catch (const platform::ProgramHalt& halt) {
-      return halt.ExitCode();
-    }
+    return fake::ExitCodeOf([&] { ReplaceFile(files_, path.string(), bytes); });
   }
   std::size_t Entries() const {
     return static_cast<std::size_t>(
