@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/key_decoder.h"
+#include "terminal/decoder/key_decoder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/colours.h"
-#include "terminal/cp437.h"
-#include "terminal/screen_presenter.h"
+#include "terminal/presenter/colours.h"
+#include "terminal/presenter/cp437.h"
+#include "terminal/presenter/screen_presenter.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/key_decoder.h"
+#include "terminal/decoder/key_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zv::terminal::KeyDecoder decoder;

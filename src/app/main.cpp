@@ -5,7 +5,7 @@
 
 #include "app/program_flow.h"
 #include "platform/halt.h"
-#include "terminal/terminal_pc.h"
+#include "terminal/services/terminal_pc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "input/input_startup.h"
 #include "input/key_input.h"
 #include "platform/halt.h"
-#include "terminal/terminal_pc.h"
+#include "terminal/services/terminal_pc.h"
 
 namespace {
 

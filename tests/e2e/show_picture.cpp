@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "terminal/terminal_pc.h"
-#include "terminal/tty_session.h"
+#include "terminal/services/terminal_pc.h"
+#include "terminal/session/tty_session.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "terminal/colours.h"
+#include "terminal/presenter/colours.h"
 
 #include <gtest/gtest.h>
 

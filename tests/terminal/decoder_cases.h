@@ -9,7 +9,7 @@
 #include "input/input_startup.h"
 #include "input/key_input.h"
 #include "support/fake_pc.h"
-#include "terminal/key_decoder.h"
+#include "terminal/decoder/key_decoder.h"
 
 namespace zv::terminal::testing {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "decoder_cases.h"
-#include "terminal/key_decoder.h"
+#include "terminal/decoder/key_decoder.h"
 
 namespace zv::terminal {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminal/mouse_model.h"
+#include "terminal/services/mouse_model.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/terminal_session.h"
+#include "terminal/session/terminal_session.h"
 
 namespace zv::terminal::testing {
 

@@ -1,4 +1,4 @@
-#include "terminal/posix_files.h"
+#include "terminal/services/posix_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 
 #include "app/file_replacement.h"
 #include "support/halt_of.h"
-#include "terminal/errno_numbers.h"
+#include "terminal/services/errno_numbers.h"
 
 namespace zv::terminal {
 namespace {

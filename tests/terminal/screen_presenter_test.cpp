@@ -1,12 +1,12 @@
-#include "terminal/screen_presenter.h"
+#include "terminal/presenter/screen_presenter.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "terminal/cp437.h"
-#include "terminal/vt_model.h"
+#include "terminal/presenter/cp437.h"
+#include "support/vt_model.h"
 
 namespace zv::terminal {
 namespace {

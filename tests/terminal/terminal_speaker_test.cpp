@@ -1,4 +1,4 @@
-#include "terminal/terminal_speaker.h"
+#include "terminal/services/terminal_speaker.h"
 
 #include <gtest/gtest.h>
 

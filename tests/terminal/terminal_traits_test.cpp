@@ -1,4 +1,4 @@
-#include "terminal/terminal_traits.h"
+#include "terminal/session/terminal_traits.h"
 
 #include <gtest/gtest.h>
 

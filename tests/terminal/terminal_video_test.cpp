@@ -1,4 +1,4 @@
-#include "terminal/terminal_video.h"
+#include "terminal/services/terminal_video.h"
 
 #include <gtest/gtest.h>
 

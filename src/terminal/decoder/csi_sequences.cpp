@@ -1,0 +1,202 @@
+// The escape sequences terminals send for the cursor block, the function
+// keys and Shift+Tab, in the xterm, VT, rxvt and Linux console spellings.
+#include <algorithm>
+#include <array>
+
+#include "platform/keyboard_bios.h"
+#include "terminal/decoder/decoder_steps.h"
+#include "terminal/decoder/scan_codes.h"
+
+namespace zv::terminal::decode {
+namespace {
+
+constexpr uint8_t kGreyKey = 0xE0;  // the character byte of the grey keys
+constexpr int kMaxParameter = 9999;
+
+struct Parameters {
+  char marker = 0;  // < = > ? before the numbers
+  bool intermediate = false;
+  int count = 0;
+  std::array<int, 3> value{};
+};
+
+uint8_t ShiftBits(uint8_t modifiers) {
+  uint8_t bits = 0;
+  if (modifiers & kShiftMod) bits |= platform::kLeftShiftBit;
+  if (modifiers & kAltMod) bits |= platform::kAltBit;
+  if (modifiers & kCtrlMod) bits |= platform::kCtrlBit;
+  return bits;
+}
+
+// The xterm modifier parameter is 1 + the modifier bits; absent or 1 is none.
+uint8_t ModifiersOf(int parameter) {
+  return parameter > 1 ? static_cast<uint8_t>((parameter - 1) & 0x07) : 0;
+}
+
+// An enhanced BIOS gives Alt and Ctrl codes of their own; Shift keeps the
+// plain code (with the Shift bit). The keypad centre is no grey key.
+KeyPress CursorPress(const scan::CursorKey& key, uint8_t modifiers) {
+  const uint8_t shift = ShiftBits(modifiers);
+  const uint8_t character = key.plain == scan::kCentre.plain ? 0 : kGreyKey;
+  if ((modifiers & kAltMod) && key.alt != 0) return {0, key.alt, shift};
+  if (modifiers & kCtrlMod) return {character, key.ctrl, shift};
+  return {character, key.plain, shift};
+}
+
+KeyPress FunctionPress(int number, uint8_t modifiers) {
+  const scan::FunctionKey key = scan::FunctionKeyCodes(number);
+  const uint8_t shift = ShiftBits(modifiers);
+  if (modifiers & kAltMod) return {0, key.alt, shift};
+  if (modifiers & kCtrlMod) return {0, key.ctrl, shift};
+  if (modifiers & kShiftMod) return {0, key.shift, shift};
+  return {0, key.plain, shift};
+}
+
+// A final letter: the cursor keys, F1-F4 (xterm CSI 1;mP, SS3 P) and CSI Z.
+std::optional<KeyPress> LetterKey(char final_byte, uint8_t modifiers) {
+  switch (final_byte) {
+    case 'A':
+      return CursorPress(scan::kUp, modifiers);
+    case 'B':
+      return CursorPress(scan::kDown, modifiers);
+    case 'C':
+      return CursorPress(scan::kRight, modifiers);
+    case 'D':
+      return CursorPress(scan::kLeft, modifiers);
+    case 'E':
+      return CursorPress(scan::kCentre, modifiers);
+    case 'F':
+      return CursorPress(scan::kEnd, modifiers);
+    case 'H':
+      return CursorPress(scan::kHome, modifiers);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return FunctionPress(final_byte - 'P' + 1, modifiers);
+    case 'Z':
+      return KeyPress{0, scan::kTab, platform::kLeftShiftBit};
+    default:
+      return std::nullopt;
+  }
+}
+
+// CSI n ~ of the function keys: 11..24 as xterm and VT terminals send
+// them; 25..34 the Shift+F3..F10 of the Linux console and rxvt.
+struct TildeFunction {
+  int code;
+  int key;
+  bool shifted;
+};
+constexpr TildeFunction kTildeFunctions[] = {
+    {11, 1, false},  {12, 2, false},  {13, 3, false}, {14, 4, false}, {15, 5, false},
+    {17, 6, false},  {18, 7, false},  {19, 8, false}, {20, 9, false}, {21, 10, false},
+    {23, 11, false}, {24, 12, false}, {25, 3, true},  {26, 4, true},  {28, 5, true},
+    {29, 6, true},   {31, 7, true},   {32, 8, true},  {33, 9, true},  {34, 10, true},
+};
+
+// CSI n ~ of the cursor block: 1/7 and 4/8 are Home and End in the VT and
+// rxvt spellings.
+std::optional<KeyPress> TildeKey(int number, uint8_t modifiers) {
+  constexpr const scan::CursorKey* kCursorKeys[] = {nullptr,          &scan::kHome, &scan::kInsert,
+                                                    &scan::kDelete,   &scan::kEnd,  &scan::kPageUp,
+                                                    &scan::kPageDown, &scan::kHome, &scan::kEnd};
+  if (number >= 1 && number <= 8) return CursorPress(*kCursorKeys[number], modifiers);
+  for (const TildeFunction& f : kTildeFunctions) {
+    if (f.code != number) continue;
+    return FunctionPress(f.key, f.shifted ? modifiers | kShiftMod : modifiers);
+  }
+  return std::nullopt;
+}
+
+std::optional<InputEvent> Meaning(const Parameters& p, char final_byte) {
+  if (p.intermediate) return std::nullopt;
+  if (p.marker == '<') {
+    if (p.count != 3) return std::nullopt;
+    if (auto report = SgrMouse(p.value[0], p.value[1], p.value[2], final_byte)) return *report;
+    return std::nullopt;
+  }
+  if (p.marker != 0) return std::nullopt;  // replies to queries, private reports
+  std::optional<KeyPress> key;
+  if (final_byte == '~') {
+    if (p.count >= 1) key = TildeKey(p.value[0], ModifiersOf(p.value[1]));
+  } else {
+    key = LetterKey(final_byte, ModifiersOf(p.count >= 2 ? p.value[1] : 0));
+  }
+  if (key) return *key;
+  return std::nullopt;
+}
+
+// A parameter byte 30h..3Fh at position `index` of the sequence.
+void Take(Parameters& p, uint8_t byte, std::size_t index) {
+  const int slots = static_cast<int>(p.value.size());
+  if (byte >= '0' && byte <= '9') {
+    if (p.count == 0) p.count = 1;
+    if (p.count <= slots) {
+      int& value = p.value[static_cast<std::size_t>(p.count - 1)];
+      value = std::min(value * 10 + (byte - '0'), kMaxParameter);
+    }
+  } else if (byte == ';' || byte == ':') {
+    if (p.count == 0) p.count = 1;  // an empty parameter is absent (0)
+    ++p.count;
+  } else if (index == 0) {
+    p.marker = static_cast<char>(byte);
+  } else {
+    p.intermediate = true;  // a marker out of place
+  }
+}
+
+}  // namespace
+
+Step ParseCsi(std::string_view rest) {
+  if (rest.empty()) return NeedMore();
+  // The Linux console sends ESC [ [ A .. ESC [ [ E for F1..F5.
+  if (rest[0] == '[') {
+    if (rest.size() < 2) return NeedMore();
+    if (rest[1] >= 'A' && rest[1] <= 'E') return Took(2, FunctionPress(rest[1] - 'A' + 1, 0));
+    const auto second = static_cast<uint8_t>(rest[1]);
+    return Took(second >= 0x40 && second <= 0x7E ? 2 : 1);
+  }
+  if (rest[0] == 'M') {
+    Step step = ParseX10Mouse(rest.substr(1));
+    if (!step.need_more) ++step.used;
+    return step;
+  }
+  Parameters p;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(rest[i]);
+    if (byte >= 0x40 && byte <= 0x7E) {
+      if (i >= kLongestSequence) return Took(i + 1);
+      return Took(i + 1, Meaning(p, static_cast<char>(byte)));
+    }
+    // Anything else breaks the sequence off; that byte is read afresh.
+    if (byte < 0x20 || byte > 0x3F) return Took(i);
+    if (byte < 0x30) {
+      p.intermediate = true;
+    } else {
+      Take(p, byte, i);
+    }
+  }
+  return NeedMore();
+}
+
+Step ParseSs3(std::string_view rest) {
+  // Old xterms put the modifier between ESC O and the letter.
+  std::size_t i = 0;
+  int modifier = 0;
+  while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') {
+    modifier = std::min(modifier * 10 + (rest[i] - '0'), kMaxParameter);
+    ++i;
+  }
+  if (i == rest.size()) return NeedMore();
+  const auto byte = static_cast<uint8_t>(rest[i]);
+  if (byte < 0x40 || byte > 0x7E) return Took(i);
+  // Keypad Enter in application mode.
+  if (byte == 'M') return Took(i + 1, KeyPress{'\r', kGreyKey, 0});
+  if (auto key = LetterKey(static_cast<char>(byte), ModifiersOf(modifier))) {
+    return Took(i + 1, *key);
+  }
+  return Took(i + 1);
+}
+
+}  // namespace zv::terminal::decode

@@ -1,0 +1,162 @@
+#include "terminal/presenter/screen_presenter.h"
+
+#include <algorithm>
+
+#include "terminal/presenter/cp437.h"
+
+namespace zv::terminal {
+namespace {
+
+constexpr int kUnknown = -1;
+// Unchanged cells are rewritten instead of skipped only over short gaps.
+constexpr int kLongestGap = 4;
+
+int CellValue(std::span<const uint8_t> cells, std::size_t index) {
+  return cells[index * 2] | (cells[index * 2 + 1] << 8);
+}
+
+std::string_view ShapeCode(CursorCodes codes, CursorShape shape) {
+  const bool block = shape == CursorShape::kBlock;
+  switch (codes) {
+    case CursorCodes::kDecscusr:
+      return block ? "\x1b[1 q" : "\x1b[3 q";
+    case CursorCodes::kLinuxConsole:
+      return block ? "\x1b[?4c" : "\x1b[?2c";
+    case CursorCodes::kNone:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view CursorStyleReset(CursorCodes codes) {
+  switch (codes) {
+    case CursorCodes::kDecscusr:
+      return "\x1b[0 q";
+    case CursorCodes::kLinuxConsole:
+      return "\x1b[?0c";
+    case CursorCodes::kNone:
+      break;
+  }
+  return {};
+}
+
+ScreenPresenter::ScreenPresenter(ColourDepth colours, CursorCodes cursor_codes, int depth,
+                                 int columns, int rows)
+    : colours_(colours),
+      cursor_codes_(cursor_codes),
+      depth_(depth),
+      columns_(columns),
+      rows_(rows),
+      shown_(std::size_t(depth) * kWidth, kUnknown) {}
+
+void ScreenPresenter::Resize(int columns, int rows) {
+  columns_ = columns;
+  rows_ = rows;
+  Invalidate();
+}
+
+void ScreenPresenter::Invalidate() {
+  valid_ = false;
+  pen_.reset();
+  at_.reset();
+  visible_.reset();
+  shape_.reset();
+}
+
+std::string ScreenPresenter::Present(std::span<const uint8_t> cells, const CursorView& cursor) {
+  std::string out;
+  if (!valid_) Repaint(out);
+  const int last_row = std::min(depth_, rows_);
+  for (int y = 1; y <= last_row; ++y) PresentRow(cells, y, out);
+  PlaceCursor(cursor, out);
+  return out;
+}
+
+std::string ScreenPresenter::Notice(std::string_view text) {
+  Invalidate();
+  std::string out = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
+  text = text.substr(0, std::size_t(std::max(columns_, 0)));
+  const int x = (columns_ - int(text.size())) / 2 + 1;
+  out += CursorMove(std::nullopt, {x, std::max(rows_ / 2, 1)});
+  out += text;
+  return out;
+}
+
+// The terminal is cleared to its default colours, so every cell is sent and
+// whatever lies beyond 80 columns or below the last row stays blank.
+void ScreenPresenter::Repaint(std::string& out) {
+  if (visible_.value_or(true)) out += "\x1b[?25l";
+  visible_ = false;
+  out += "\x1b[0m\x1b[H\x1b[2J";
+  pen_ = Pen{};
+  at_ = Position{1, 1};
+  std::fill(shown_.begin(), shown_.end(), kUnknown);
+  valid_ = true;
+}
+
+void ScreenPresenter::PresentRow(std::span<const uint8_t> cells, int y, std::string& out) {
+  for (int x = 1; x <= kWidth; ++x) {
+    const std::size_t index = Index(x, y);
+    const int value = CellValue(cells, index);
+    if (shown_[index] == value) continue;
+    MoveTo({x, y}, cells, out);
+    const Pen pen = PenFor(static_cast<uint8_t>(value >> 8), colours_);
+    out += SgrChange(pen_, pen);
+    pen_ = pen;
+    out += Cp437Glyph(static_cast<uint8_t>(value & 0xFF));
+    shown_[index] = value;
+    // In the terminal's last column the cursor stays or waits to wrap,
+    // depending on the terminal: the next move is an absolute one.
+    at_ = x == columns_ ? std::nullopt : std::optional<Position>{{x + 1, y}};
+  }
+}
+
+void ScreenPresenter::MoveTo(Position to, std::span<const uint8_t> cells, std::string& out) {
+  std::string move = CursorMove(at_, to);
+  if (move.empty()) return;
+  if (auto gap = RewriteGap(cells, to); gap && gap->size() < move.size()) move = std::move(*gap);
+  out += move;
+  at_ = to;
+}
+
+// Sending the few unchanged cells between the cursor and `to` again is
+// cheaper than a move when they need no change of colours.
+std::optional<std::string> ScreenPresenter::RewriteGap(std::span<const uint8_t> cells,
+                                                       Position to) const {
+  if (!at_ || !pen_ || at_->y != to.y || to.x <= at_->x || to.x - at_->x > kLongestGap) {
+    return std::nullopt;
+  }
+  std::string glyphs;
+  for (int x = at_->x; x < to.x; ++x) {
+    const int value = CellValue(cells, Index(x, to.y));
+    if (PenFor(static_cast<uint8_t>(value >> 8), colours_) != *pen_) return std::nullopt;
+    glyphs += Cp437Glyph(static_cast<uint8_t>(value & 0xFF));
+  }
+  return glyphs;
+}
+
+void ScreenPresenter::PlaceCursor(const CursorView& cursor, std::string& out) {
+  const bool on_screen = cursor.at.x >= 1 && cursor.at.x <= kWidth && cursor.at.y >= 1 &&
+                         cursor.at.y <= std::min(depth_, rows_);
+  if (cursor.shape == CursorShape::kHidden || !on_screen) {
+    SetVisible(false, out);
+    return;
+  }
+  out += CursorMove(at_, cursor.at);
+  at_ = cursor.at;
+  if (shape_ != cursor.shape) {
+    out += ShapeCode(cursor_codes_, cursor.shape);
+    shape_ = cursor.shape;
+  }
+  SetVisible(true, out);
+}
+
+void ScreenPresenter::SetVisible(bool visible, std::string& out) {
+  if (visible_ == visible) return;
+  out += visible ? "\x1b[?25h" : "\x1b[?25l";
+  visible_ = visible;
+}
+
+}  // namespace zv::terminal

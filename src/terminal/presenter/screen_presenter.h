@@ -1,0 +1,73 @@
+#pragma once
+// The diffing writer: from the cell buffer and the cursor to the bytes that
+// make the terminal show them, sending only what changed since the last
+// call. It does no I/O, so tests and benchmarks drive it without a tty.
+// The session keeps autowrap off, so writing the screen's last cell never
+// scrolls it.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "terminal/presenter/colours.h"
+#include "terminal/presenter/cursor_moves.h"
+
+namespace zv::terminal {
+
+enum class CursorShape { kHidden, kUnderline, kBlock };
+
+// How the terminal is told the cursor's shape.
+enum class CursorCodes { kNone, kDecscusr, kLinuxConsole };
+
+// The sequence that gives a terminal's cursor its user's style back.
+std::string_view CursorStyleReset(CursorCodes codes);
+
+struct CursorView {
+  Position at;
+  CursorShape shape = CursorShape::kUnderline;
+};
+
+class ScreenPresenter {
+ public:
+  static constexpr int kWidth = 80;
+
+  ScreenPresenter(ColourDepth colours, CursorCodes cursor_codes, int depth, int columns, int rows);
+
+  // The terminal's size changed: everything is sent again.
+  void Resize(int columns, int rows);
+  // What the terminal shows is unknown (it was given back and taken again).
+  void Invalidate();
+
+  // `cells` holds 80 x depth cells, character byte then attribute byte.
+  std::string Present(std::span<const uint8_t> cells, const CursorView& cursor);
+
+  // A cleared screen with `text` centred on it; the picture is sent again
+  // by the next Present.
+  std::string Notice(std::string_view text);
+
+ private:
+  void Repaint(std::string& out);
+  void PresentRow(std::span<const uint8_t> cells, int y, std::string& out);
+  void MoveTo(Position to, std::span<const uint8_t> cells, std::string& out);
+  std::optional<std::string> RewriteGap(std::span<const uint8_t> cells, Position to) const;
+  void PlaceCursor(const CursorView& cursor, std::string& out);
+  void SetVisible(bool visible, std::string& out);
+  std::size_t Index(int x, int y) const { return std::size_t(y - 1) * kWidth + std::size_t(x - 1); }
+
+  ColourDepth colours_;
+  CursorCodes cursor_codes_;
+  int depth_;
+  int columns_;
+  int rows_;
+  // What the terminal shows: character and attribute per cell, -1 unknown.
+  std::vector<int> shown_;
+  bool valid_ = false;
+  std::optional<Pen> pen_;
+  std::optional<Position> at_;
+  std::optional<bool> visible_;
+  std::optional<CursorShape> shape_;
+};
+
+}  // namespace zv::terminal

@@ -1,0 +1,36 @@
+#pragma once
+// The mouse driver on the terminal: xterm mouse reports feed the driver
+// model. The terminal draws its own pointer, so show and hide draw nothing.
+// A terminal without mouse reporting has no driver.
+#include <string_view>
+
+#include "platform/mouse_driver.h"
+#include "terminal/session/tty_input.h"
+
+namespace zv::terminal {
+
+// Press and release reports, drags, in the SGR form.
+inline constexpr std::string_view kMouseReportingOn = "\x1b[?1000h\x1b[?1002h\x1b[?1006h";
+inline constexpr std::string_view kMouseReportingOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+
+class TerminalMouse : public platform::MouseDriver {
+ public:
+  static constexpr uint16_t kButtons = 3;
+
+  TerminalMouse(TtyInput& input, bool reporting) : input_(input), reporting_(reporting) {}
+
+  bool VectorInstalled() override { return reporting_; }
+  platform::MouseResetAnswer Reset() override;
+  void ShowPointer() override {}
+  void HidePointer() override {}
+  platform::MouseReading Read() override;
+  void SetPosition(uint16_t x, uint16_t y) override { input_.Mouse().SetPosition(x, y); }
+  platform::ButtonCount Presses(uint16_t button) override;
+  platform::ButtonCount Releases(uint16_t button) override;
+
+ private:
+  TtyInput& input_;
+  bool reporting_;
+};
+
+}  // namespace zv::terminal

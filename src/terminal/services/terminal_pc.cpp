@@ -1,0 +1,50 @@
+#include "terminal/services/terminal_pc.h"
+
+#include "terminal/services/monotonic_ticks.h"
+#include "terminal/services/posix_files.h"
+#include "terminal/services/terminal_keyboard.h"
+#include "terminal/services/terminal_mouse.h"
+#include "terminal/services/terminal_wait.h"
+#include "terminal/session/tty_input.h"
+#include "terminal/session/tty_session.h"
+
+namespace zv::terminal {
+namespace {
+
+constexpr int kScreenColumns = 80;
+
+class TtyPc : public TerminalPc {
+ public:
+  explicit TtyPc(std::unique_ptr<TtySession> session)
+      : session_(std::move(session)),
+        input_(
+            session_->InputFd(), [this] { return ticks_.Milliseconds(); }, kScreenColumns,
+            session_->Video().Depth()),
+        wait_(*session_, input_),
+        keyboard_(input_, wait_, session_->Traits().linux_console ? session_->InputFd() : -1),
+        mouse_(input_, session_->Traits().mouse) {
+    if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
+  }
+
+  platform::Pc Services() override {
+    return {session_->Video(), keyboard_, ticks_, mouse_, session_->Speaker(), wait_, files_};
+  }
+  void Restore() override { session_->Restore(); }
+
+ private:
+  std::unique_ptr<TtySession> session_;
+  MonotonicTicks ticks_;
+  TtyInput input_;
+  TerminalWait wait_;
+  TerminalKeyboard keyboard_;
+  TerminalMouse mouse_;
+  PosixFiles files_;
+};
+
+}  // namespace
+
+std::unique_ptr<TerminalPc> TerminalPc::Open() {
+  return std::make_unique<TtyPc>(OpenTerminal());
+}
+
+}  // namespace zv::terminal

@@ -1,0 +1,22 @@
+#pragma once
+// Waiting for input without using the processor: the screen is presented,
+// then poll(2) sleeps on the terminal and the signal pipe, waking in time
+// for the decoder's ESC quiet time.
+#include "platform/input_wait.h"
+#include "terminal/session/terminal_session.h"
+#include "terminal/session/tty_input.h"
+
+namespace zv::terminal {
+
+class TerminalWait : public platform::InputWait {
+ public:
+  TerminalWait(TerminalSession& session, TtyInput& input) : session_(session), input_(input) {}
+  void WaitForInput() override;
+
+ private:
+  TerminalSession& session_;
+  TtyInput& input_;
+  bool hang_up_raised_ = false;
+};
+
+}  // namespace zv::terminal

@@ -1,0 +1,53 @@
+#pragma once
+// What the terminal has sent, read without blocking and decoded: keys wait
+// in a queue for the keyboard stand-in, mouse reports go to the driver
+// model. The keyboard, the mouse and the wait all work through one of these.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "terminal/decoder/key_decoder.h"
+#include "terminal/services/mouse_model.h"
+
+namespace zv::terminal {
+
+class TtyInput {
+ public:
+  using Clock = std::function<uint64_t()>;  // milliseconds, monotonic
+
+  // `fd` is read only when poll says it has bytes; mouse positions are kept
+  // on a screen of `columns` x `rows` cells.
+  TtyInput(int fd, Clock now_ms, int columns, int rows);
+
+  // Reads everything the terminal has sent; when nothing came, lets the
+  // decoder's quiet time run out.
+  void Pump();
+
+  bool HasKey() const { return !keys_.empty(); }
+  KeyPress TakeKey();
+  MouseModel& Mouse() { return mouse_; }
+  // Something decoded is waiting to be taken: no reason to sleep.
+  bool HasWaiting() const { return HasKey() || mouse_.HasWaiting(); }
+  // How long a wait may last before the decoder needs Pump again.
+  std::optional<int> TimeoutMs() const;
+  int Fd() const { return fd_; }
+  // The terminal went away (end of file, a read error, a hang-up).
+  bool HungUp() const { return hung_up_; }
+
+ private:
+  // One read if poll says bytes are there; false when there were none.
+  bool ReadOnce();
+  void Route();
+
+  int fd_;
+  Clock now_ms_;
+  KeyDecoder decoder_;
+  std::vector<InputEvent> events_;
+  std::deque<KeyPress> keys_;
+  MouseModel mouse_;
+  bool hung_up_ = false;
+};
+
+}  // namespace zv::terminal

@@ -1,0 +1,73 @@
+#pragma once
+// The session on the controlling terminal (/dev/tty): raw mode, the
+// alternate screen, autowrap off, the modes other parts switch on, and
+// the restore that every way out performs. The tty is read without
+// blocking (VMIN 0, VTIME 0); wait for it with poll(2).
+#include <termios.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "terminal/presenter/screen_presenter.h"
+#include "terminal/session/signals.h"
+#include "terminal/session/terminal_session.h"
+#include "terminal/services/terminal_speaker.h"
+#include "terminal/session/terminal_traits.h"
+#include "terminal/services/terminal_video.h"
+
+namespace zv::terminal {
+
+class TtySession : public TerminalSession {
+ public:
+  ~TtySession() override;
+  TtySession(const TtySession&) = delete;
+  TtySession& operator=(const TtySession&) = delete;
+
+  const TerminalTraits& Traits() const override { return traits_; }
+  int InputFd() const override { return fd_; }
+  int SignalFd() const override { return relay_->ReadFd(); }
+  void HandleSignals() override;
+  void Present() override;
+  void AddMode(std::string_view enable, std::string_view disable) override;
+  void Send(std::string_view bytes) override;
+  void Restore() override;
+
+  // The video adapter and speaker whose cells and bell this session shows.
+  TerminalVideo& Video() { return video_; }
+  TerminalSpeaker& Speaker() { return speaker_; }
+
+ private:
+  friend std::unique_ptr<TtySession> OpenTerminal();
+  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, int columns, int rows);
+
+  void Take();
+  void Resume();
+  void Resized();
+  void DrainInput();
+  void WriteAll(std::string_view bytes);
+  std::string EnterString() const;
+  std::string RestoreString() const;
+  static void OnTerminate();
+
+  int fd_;
+  termios user_modes_;
+  TerminfoAnswers answers_;
+  TerminalTraits traits_;
+  TerminalVideo video_;
+  ScreenPresenter presenter_;
+  TerminalSpeaker speaker_;
+  std::unique_ptr<SignalRelay> relay_;
+  std::vector<std::pair<std::string, std::string>> modes_;
+  bool held_ = false;
+  bool too_small_ = false;
+  std::terminate_handler previous_terminate_ = nullptr;
+};
+
+// Takes the controlling terminal over; throws TerminalUnusable (no tty, an
+// unknown or unaddressable type, smaller than 80 x 24).
+std::unique_ptr<TtySession> OpenTerminal();
+
+}  // namespace zv::terminal
