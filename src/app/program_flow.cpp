@@ -1,7 +1,7 @@
 #include "app/program_flow.h"
 
 #include "app/config_file.h"
-#include "app/start_up.h"
+#include "app/run_time.h"
 #include "platform/console.h"
 
 namespace zv {
@@ -25,7 +25,7 @@ std::string UpperText(std::string text) {
 }
 
 int RunProgram(const platform::Pc& pc) {
-  StartUp(pc);
+  const RunTime run_time(pc);
   BindConfigFile(pc.files, "ZORVANE.CFG");
   LoadConfig();
   platform::Console->ClearScreen();

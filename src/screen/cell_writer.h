@@ -8,15 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/console.h"
 #include "platform/video.h"
 #include "screen/screen_types.h"
 
 namespace zv {
 
+class DisplayInfo;
+
 class CellWriter {
  public:
   // No window is in force until one is set.
-  explicit CellWriter(platform::Video& video) : video_(video) {}
+  CellWriter(platform::Video& video, const DisplayInfo& display, platform::ConsoleServices& console)
+      : video_(video), display_(display), console_(console) {}
   CellWriter(const CellWriter&) = delete;
   CellWriter& operator=(const CellWriter&) = delete;
 
@@ -59,6 +63,8 @@ class CellWriter {
   bool OnDisplay() const;
 
   platform::Video& video_;
+  const DisplayInfo& display_;
+  platform::ConsoleServices& console_;
   uint8_t width_ = 0;
   uint8_t* cells_ = nullptr;
   std::size_t bytes_ = 0;

@@ -7,28 +7,28 @@
 namespace zv {
 
 bool CellWriter::OnDisplay() const {
-  return Display != nullptr && cells_ != nullptr && cells_ == Display->BaseOfScreen();
+  return cells_ != nullptr && cells_ == display_.BaseOfScreen();
 }
 
 void CellWriter::ConsoleWrite(std::string_view text) {
-  if (OnDisplay()) platform::Console->WriteText(text);
+  if (OnDisplay()) console_.WriteText(text);
 }
 
 void CellWriter::ConsoleWriteLine(std::string_view text) {
-  platform::Console->WriteText(text);
-  platform::Console->WriteText("\r\n");
+  console_.WriteText(text);
+  console_.WriteText("\r\n");
 }
 
 void CellWriter::MoveCursor(uint16_t x, uint16_t y) {
-  platform::Console->GotoXY(x, y);
+  console_.GotoXY(x, y);
 }
 
 uint8_t CellWriter::ConsoleColumn() {
-  return platform::Console->WhereX();
+  return console_.WhereX();
 }
 
 uint8_t CellWriter::ConsoleRow() {
-  return platform::Console->WhereY();
+  return console_.WhereY();
 }
 
 void CellWriter::SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
@@ -37,7 +37,7 @@ void CellWriter::SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
     const platform::CursorReading cursor = video_.ReadCursor(0);
     saved_column_ = cursor.column;
     saved_row_ = cursor.row;
-    platform::Console->SetWindow(x1, y1, x2, y2);
+    console_.SetWindow(x1, y1, x2, y2);
     video_.SetCursorPosition(0, saved_row_, saved_column_);
   }
   left_ = x1;
@@ -48,9 +48,9 @@ void CellWriter::SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
 }
 
 void CellWriter::ResetWindow() {
-  const uint8_t width = Display->Width();
-  const uint8_t depth = Display->Depth();
-  if (OnDisplay()) platform::Console->SetWindow(1, 1, width, depth);
+  const uint8_t width = display_.Width();
+  const uint8_t depth = display_.Depth();
+  if (OnDisplay()) console_.SetWindow(1, 1, width, depth);
   left_ = 1;
   top_ = 1;
   right_ = width;

@@ -55,7 +55,7 @@ void ScreenWriter::SetCursorShape(uint8_t start, uint8_t end) {
 }
 
 uint16_t ScreenWriter::CharHeight() {
-  const uint8_t type = Display->DisplayType();
+  const uint8_t type = display_.DisplayType();
   if (!is_display_) return type == kMonoAdapter ? 14 : 8;
   if (type == kMonoAdapter) return 14;
   if (type == kColourAdapter || type == kEgaColour) return 8;

@@ -24,6 +24,10 @@ void BindBeep(platform::Speaker& speaker) {
   BeepSpeaker = &speaker;
 }
 
+void UnbindBeep() {
+  BeepSpeaker = nullptr;
+}
+
 void Beep() {
   if (BeepSpeaker == nullptr) return;
   BeepSpeaker->Sound(kBeepHertz);

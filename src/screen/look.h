@@ -31,5 +31,6 @@ extern ColorScheme* Look;
 // 2000 Hz for 100 ms on the speaker given to BindBeep, then silence.
 void Beep();
 void BindBeep(platform::Speaker& speaker);
+void UnbindBeep();
 
 }  // namespace zv

@@ -9,8 +9,11 @@ namespace zv {
 
 ScreenWriter* Screen = nullptr;
 
-ScreenWriter::ScreenWriter(platform::Video& video)
-    : video_(video), engine_(std::make_unique<CellWriter>(video)) {
+ScreenWriter::ScreenWriter(platform::Video& video, const DisplayInfo& display,
+                           platform::ConsoleServices& console)
+    : video_(video),
+      display_(display),
+      engine_(std::make_unique<CellWriter>(video, display, console)) {
   engine_->Bind(cells_, width_, 0);
   engine_->ResetWindow();
 }
@@ -26,12 +29,12 @@ void ScreenWriter::Open(uint8_t width, uint8_t depth, Attr attr) {
     if (!buffer) ScreenError(kNoMemoryForScreen);
   }
   if (width == 0 && depth == 0) {
-    width_ = Display->Width();
-    depth_ = Display->Depth();
+    width_ = display_.Width();
+    depth_ = display_.Depth();
     depth_follows_display_ = true;
-    cells_ = Display->BaseOfScreen();
+    cells_ = display_.BaseOfScreen();
     own_buffer_.reset();
-    cell_bytes_ = Display->ScreenBytes();
+    cell_bytes_ = display_.ScreenBytes();
     engine_->Bind(cells_, width_, cell_bytes_);
     is_display_ = true;
     LoadCursor();
@@ -52,7 +55,7 @@ void ScreenWriter::Open(uint8_t width, uint8_t depth, Attr attr) {
 }
 
 uint8_t ScreenWriter::Depth() const {
-  return depth_follows_display_ ? Display->Depth() : depth_;
+  return depth_follows_display_ ? display_.Depth() : depth_;
 }
 
 void ScreenWriter::RequireBuffer() const {

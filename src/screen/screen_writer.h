@@ -7,18 +7,22 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/console.h"
 #include "platform/video.h"
 #include "screen/cell_writer.h"
 #include "screen/screen_types.h"
 
 namespace zv {
 
+class DisplayInfo;
 struct ShadowSettings;
 
 class ScreenWriter {
  public:
-  // Unbound: writes report screen error 2 until Open.
-  explicit ScreenWriter(platform::Video& video);
+  // Unbound: writes report screen error 2 until Open. The display and the
+  // console are the ones Open(0, 0, ...) binds to.
+  ScreenWriter(platform::Video& video, const DisplayInfo& display,
+               platform::ConsoleServices& console);
   ScreenWriter(const ScreenWriter&) = delete;
   ScreenWriter& operator=(const ScreenWriter&) = delete;
   ~ScreenWriter();
@@ -85,6 +89,7 @@ class ScreenWriter {
                       Attr title_attr, Attr fill_attr, std::string_view title);
 
   platform::Video& video_;
+  const DisplayInfo& display_;
   uint8_t width_ = 0;
   uint8_t depth_ = 0;
   uint8_t* cells_ = nullptr;

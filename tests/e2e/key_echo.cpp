@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "input/input_startup.h"
+#include "input/input_run_time.h"
 #include "input/key_input.h"
 #include "platform/halt.h"
 #include "terminal/services/terminal_pc.h"
@@ -26,7 +26,7 @@ int Run(const char* path) {
   if (log == nullptr) return 2;
   auto terminal = zv::terminal::TerminalPc::Open();
   const zv::platform::Pc pc = terminal->Services();
-  zv::StartInput(pc);
+  const zv::InputRunTime run_time(pc);
   std::fputs("ready\n", log);
   std::fflush(log);
   ShowOnFirstRow(pc.video, "key_echo: waiting");

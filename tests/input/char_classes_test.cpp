@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "input/input_startup.h"
+#include <optional>
+
+#include "input/input_run_time.h"
 #include "support/fake_pc.h"
 
 namespace zv {
@@ -10,8 +12,9 @@ namespace {
 
 class CharClassesTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartInput(pc.Services()); }
+  void SetUp() override { run_time.emplace(pc.Services()); }
   fake::FakePc pc;
+  std::optional<InputRunTime> run_time;
 };
 
 TEST_F(CharClassesTest, ClassesOfEveryCode) {
@@ -53,7 +56,7 @@ TEST_F(CharClassesTest, ReplacedHooksConvertButLeaveTheSets) {
   EXPECT_TRUE(Chars->IsLower('a'));
   EXPECT_TRUE(Chars->IsLetter('A'));
 
-  StartInput(pc.Services());  // a fresh start-up has the plain hooks again
+  run_time.emplace(pc.Services());  // a fresh start-up has the plain hooks again
   EXPECT_EQ(Chars->UpCase('a'), 'A');
 }
 

@@ -2,9 +2,10 @@
 // held buttons and cursor steering.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
-#include "input/input_startup.h"
+#include "input/input_run_time.h"
 #include "input/key_input.h"
 #include "support/fake_pc.h"
 
@@ -16,7 +17,7 @@ constexpr uint64_t kHeldMs = 40;  // how long a click keeps the button down
 
 class KeyInputMouseTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartInput(pc.Services()); }
+  void SetUp() override { run_time.emplace(pc.Services()); }
 
   // A click of `button` at `ms`, in cell (col, row).
   void ClickAt(uint64_t ms, int button, int col = 10, int row = 5) {
@@ -40,6 +41,7 @@ class KeyInputMouseTest : public ::testing::Test {
   }
 
   fake::FakePc pc;
+  std::optional<InputRunTime> run_time;
 };
 
 using CodeList = std::vector<KeyCode>;
@@ -64,7 +66,7 @@ TEST(KeyInputInterval, FiveTicksFromTheFirstEvent) {
                        Case{30 * kTick, 513}}) {
     SCOPED_TRACE(c.second_ms);
     fake::FakePc pc;
-    StartInput(pc.Services());
+    const InputRunTime run_time(pc.Services());
     pc.clock.At(1000, [&pc] { pc.mouse.Press(0); });
     pc.clock.At(1000 + kHeldMs, [&pc] { pc.mouse.Release(0); });
     pc.clock.At(c.second_ms, [&pc] { pc.mouse.Press(0); });

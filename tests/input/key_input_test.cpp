@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "input/input_startup.h"
+#include <optional>
+
+#include "input/input_run_time.h"
 #include "support/fake_pc.h"
 
 namespace zv {
@@ -21,8 +23,9 @@ KeyCode NextKey() {
 
 class KeyInputTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartInput(pc.Services()); }
+  void SetUp() override { run_time.emplace(pc.Services()); }
   fake::FakePc pc;
+  std::optional<InputRunTime> run_time;
 };
 
 TEST_F(KeyInputTest, StartsWithPointerClicksAndTheKeyboardKind) {
@@ -55,7 +58,7 @@ TEST_P(KeyboardCodes, BiosAnswerBecomesKeyCode) {
   const KeyCase& c = GetParam();
   fake::FakePc pc;
   pc.keyboard.SetEnhancedByte(c.enhanced_byte);
-  StartInput(pc.Services());
+  const InputRunTime run_time(pc.Services());
   pc.keyboard.SetShiftState(c.shift);
   pc.keyboard.Type(c.character, c.scan);
   EXPECT_EQ(NextKey(), c.expected);
@@ -189,7 +192,7 @@ TEST_F(KeyInputTest, ClickSoundIsAShortLowTone) {
 
 TEST(KeyInputWithoutMouse, OnlyKeyboardCodesOccur) {
   fake::FakePc pc(25, false);
-  StartInput(pc.Services());
+  const InputRunTime run_time(pc.Services());
   EXPECT_EQ(Keys->MouseMethod(), 0);
   Keys->SetMouseMethod(2);
   EXPECT_EQ(Keys->MouseMethod(), 0);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "input/input_startup.h"
+#include <optional>
+
+#include "input/input_run_time.h"
 #include "support/fake_pc.h"
 
 namespace zv {
@@ -10,8 +12,9 @@ namespace {
 
 class MouseInputTest : public ::testing::Test {
  protected:
-  void SetUp() override { StartInput(pc.Services()); }
+  void SetUp() override { run_time.emplace(pc.Services()); }
   fake::FakePc pc;
+  std::optional<InputRunTime> run_time;
 };
 
 TEST_F(MouseInputTest, StartsInstalledHiddenWithTheDriversButtons) {
@@ -117,7 +120,7 @@ TEST_F(MouseInputTest, WaitReleaseWaitsForTheButtonsAndConsumesTheirReleases) {
 
 TEST(MouseWithoutDriver, EverythingIsSkipped) {
   fake::FakePc pc(25, false);
-  StartInput(pc.Services());
+  const InputRunTime run_time(pc.Services());
   EXPECT_FALSE(Mouse->Installed());
   EXPECT_EQ(Mouse->ButtonCount(), 0);
   Mouse->Show();

@@ -77,7 +77,7 @@ class SmallBoxes : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    writer_ = std::make_unique<ScreenWriter>(pc_.video);
+    writer_ = std::make_unique<ScreenWriter>(pc_.video, *Display, *platform::Console);
     writer_->Open(10, 4, 0x07);
   }
   std::unique_ptr<ScreenWriter> writer_;
@@ -252,7 +252,7 @@ class Titles : public ScreenTest, public ::testing::WithParamInterface<TitleCase
 
 TEST_P(Titles, LandWhereTheirCodesSay) {
   const TitleCase& c = GetParam();
-  ScreenWriter writer(pc_.video);
+  ScreenWriter writer(pc_.video, *Display, *platform::Console);
   writer.Open(20, 5, 0x07);
   writer.DrawBox(1, 1, 20, c.y2, c.left_margin, c.right_margin, 0x1E, 0x4F, 0x30, 1, false,
                  c.title);

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "golden.h"
-#include "support/fake_video.h"
+#include "screen/screen_run_time.h"
+#include "support/fake_pc.h"
 
 namespace zv {
 namespace {
@@ -32,8 +33,9 @@ class CellWriterTest : public ::testing::Test {
   std::string Chars() const { return CharPicture(cells_.data(), width_, depth_, {}); }
   std::string Attrs() const { return AttrPicture(cells_.data(), width_, depth_, kAttrs); }
 
-  fake::FakeVideo video_;
-  CellWriter engine_{video_};
+  fake::FakePc pc_;
+  ScreenRunTime run_time_{pc_.Services()};
+  CellWriter engine_{pc_.video, *Display, *platform::Console};
   std::vector<uint8_t> cells_;
   int width_ = 0, depth_ = 0;
 };

@@ -27,7 +27,7 @@ TEST_F(Cursor, StartUpRecordsTheHomePositionAndTheStartingShape) {
 TEST_F(Cursor, OpenOnTheDisplayReadsTheCursorAndKeepsTheScreen) {
   pc_.video.Put(5, 5, 'Q', 0x4E);
   pc_.video.SetCursorPosition(0, 4, 9);
-  ScreenWriter writer(pc_.video);
+  ScreenWriter writer(pc_.video, *Display, *platform::Console);
   writer.Open(0, 0, 0x1F);
   EXPECT_EQ(writer.CursorX(), 10);
   EXPECT_EQ(writer.CursorY(), 5);
@@ -95,7 +95,7 @@ TEST_F(Cursor, GotoXYMovesTheHardwareCursorInsideTheScreenOnly) {
 
 TEST_F(Cursor, BufferInMemoryKeepsOnlyARecord) {
   pc_.video.SetCursorPosition(0, 7, 7);
-  ScreenWriter writer(pc_.video);
+  ScreenWriter writer(pc_.video, *Display, *platform::Console);
   writer.Open(20, 5, 0x1F);
   // Opening homes the record with an underline of an 8-line cell.
   EXPECT_EQ(writer.CursorX(), 1);

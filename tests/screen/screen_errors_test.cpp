@@ -35,7 +35,7 @@ using fake::HaltOf;
 using ScreenErrors = ScreenTest;
 
 TEST_F(ScreenErrors, WritingWithoutABufferStopsWithExitCodeZero) {
-  ScreenWriter unbound(pc_.video);
+  ScreenWriter unbound(pc_.video, *Display, *platform::Console);
   EXPECT_EQ(unbound.Cells(), nullptr);
   const char* const line = "kelMOSS error: Cannot write to inactive screen\n";
   for (const auto& halt : {HaltOf([&] { unbound.WriteAt(1, 1, 0x1F, "x"); }),
@@ -49,7 +49,7 @@ TEST_F(ScreenErrors, WritingWithoutABufferStopsWithExitCodeZero) {
 }
 
 TEST_F(ScreenErrors, NoMemoryForTheBufferStopsWithExitCodeZero) {
-  ScreenWriter writer(pc_.video);
+  ScreenWriter writer(pc_.video, *Display, *platform::Console);
   refuse_size = 40 * 10 * 2;
   const platform::ProgramHalt halt = HaltOf([&] { writer.Open(40, 10, 0x1F); });
   EXPECT_EQ(halt.ExitCode(), 0);
@@ -65,7 +65,7 @@ TEST_F(ScreenErrors, EveryCodeHasItsMessage) {
 }
 
 TEST_F(ScreenErrors, BufferInMemoryIsClearedAndLeavesTheDisplayAlone) {
-  ScreenWriter writer(pc_.video);
+  ScreenWriter writer(pc_.video, *Display, *platform::Console);
   writer.Open(4, 2, 0x4E);
   EXPECT_FALSE(writer.IsDisplay());
   EXPECT_EQ(writer.Width(), 4);
@@ -93,7 +93,7 @@ TEST_F(ScreenErrors, ConsoleWritesGoToTheConsoleCursor) {
   EXPECT_EQ(Screen->Engine().ConsoleColumn(), 1);
   EXPECT_EQ(Screen->Engine().ConsoleRow(), 5);
 
-  ScreenWriter memory(pc_.video);
+  ScreenWriter memory(pc_.video, *Display, *platform::Console);
   memory.Open(10, 2, 0x1F);
   memory.Engine().ConsoleWrite("zz");  // only a writer on the display writes there
   EXPECT_EQ(pc_.video.Char(1, 5), ' ');

@@ -1,17 +1,11 @@
 #pragma once
-// A fake PC with the input and screen units started on it, as start-up
-// does: the console services first, then Chars, Mouse and Keys, then the
-// screen unit.
+// A fake PC with the run time up to the screen started on it, as the
+// program's start-up does.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 
-#include "input/input_startup.h"
-#include "input/mouse_input.h"
-#include "platform/console.h"
-#include "screen/display_info.h"
-#include "screen/screen_startup.h"
-#include "screen/screen_writer.h"
+#include "screen/screen_run_time.h"
 #include "support/fake_pc.h"
 
 namespace zv {
@@ -23,14 +17,12 @@ class ScreenTest : public ::testing::Test {
 
   // Tests that change the fake adapter first call this again.
   void Start() {
-    console_ = std::make_unique<platform::ConsoleServices>(pc_.video);
-    platform::Console = console_.get();
-    StartInput(pc_.Services());
-    StartScreen(pc_.Services());
+    run_time_.reset();
+    run_time_.emplace(pc_.Services());
   }
 
   fake::FakePc pc_;
-  std::unique_ptr<platform::ConsoleServices> console_;
+  std::optional<ScreenRunTime> run_time_;
 };
 
 }  // namespace zv

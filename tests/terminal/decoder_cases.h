@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/input_startup.h"
+#include "input/input_run_time.h"
 #include "input/key_input.h"
 #include "support/fake_pc.h"
 #include "terminal/decoder/key_decoder.h"
@@ -32,7 +32,7 @@ inline std::vector<InputEvent> FeedBytewise(std::string_view bytes) {
 // shift state that came with it, on a fake PC without a mouse.
 inline std::vector<uint16_t> KeyCodes(const std::vector<InputEvent>& events) {
   fake::FakePc pc(25, false);
-  StartInput(pc.Services());
+  const InputRunTime run_time(pc.Services());
   std::vector<uint16_t> codes;
   for (const InputEvent& event : events) {
     const auto* key = std::get_if<KeyPress>(&event);
