@@ -1,0 +1,7 @@
+#include "util/number_format.h"
+
+namespace zv {
+
+NumberFormat* NumberLook = nullptr;
+
+}  // namespace zv
