@@ -2,6 +2,7 @@
 
 #include "app/config_file.h"
 #include "app/run_time.h"
+#include "input/char_classes.h"
 #include "platform/console.h"
 
 namespace zv {
@@ -18,9 +19,7 @@ std::string IntText(int32_t value) {
 }
 
 std::string UpperText(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : text) c = static_cast<char>(PlainUpCase(static_cast<uint8_t>(c)));
   return text;
 }
 

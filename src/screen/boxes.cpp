@@ -87,8 +87,8 @@ void ScreenWriter::DrawBox(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, uint8
   WriteAt(ClampToByte(x1 + 1), y2, frame_attr, CharString(inner, frame[9]));
   WriteAt(x2, y2, frame_attr, One(frame[5]));
   if (!title.empty()) {
-    DrawBoxTitle(TextCopy(title), x1, y1, x2, y2, left_margin, right_margin, frame_attr, title_attr,
-                 frame);
+    DrawBoxTitle(ShortText(title), x1, y1, x2, y2, left_margin, right_margin, frame_attr,
+                 title_attr, frame);
   }
 }
 

@@ -44,7 +44,7 @@ CellWriter::Run CellWriter::Place(int x, int y, int length) const {
 }
 
 void CellWriter::PutText(uint8_t x, uint8_t y, Attr attr, std::string_view text) {
-  const std::string copy = TextCopy(text);
+  const std::string copy = ShortText(text);
   const Run run = Place(x, y, static_cast<int>(copy.size()));
   uint8_t* cell = cells_ + run.first * 2;
   for (std::size_t i = 0; i < run.count; ++i, cell += 2) {
@@ -54,7 +54,7 @@ void CellWriter::PutText(uint8_t x, uint8_t y, Attr attr, std::string_view text)
 }
 
 void CellWriter::PutChars(uint8_t x, uint8_t y, std::string_view text) {
-  const std::string copy = TextCopy(text);
+  const std::string copy = ShortText(text);
   const Run run = Place(x, y, static_cast<int>(copy.size()));
   uint8_t* cell = cells_ + run.first * 2;
   for (std::size_t i = 0; i < run.count; ++i, cell += 2) {

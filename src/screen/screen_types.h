@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/short_text.h"
+
 namespace zv {
 
 // Bits 0-3 foreground, 4-6 background, 7 blink. 0 given to a write means
@@ -20,13 +22,6 @@ constexpr uint8_t BackgroundOf(Attr attr) {
 // A text of `count` copies of `ch`; a count below 1 gives the empty text and
 // one above 255 is cut to the longest text there is.
 std::string CharString(int count, char ch);
-
-// Texts are at most 255 characters; a longer one keeps its start. Writers
-// copy a text before they touch any cell.
-inline constexpr std::size_t kMaxText = 255;
-inline std::string TextCopy(std::string_view text) {
-  return std::string(text.substr(0, kMaxText));
-}
 
 // A computed coordinate narrowed to a byte, held at its ends.
 constexpr uint8_t ClampToByte(int value) {

@@ -22,7 +22,7 @@ void ScreenWriter::GuardedWrite(uint8_t x, uint8_t y, std::size_t length, Put pu
 }
 
 void ScreenWriter::WriteAt(uint8_t x, uint8_t y, Attr attr, std::string_view text) {
-  const std::string copy = TextCopy(text);
+  const std::string copy = ShortText(text);
   RequireBuffer();
   if (attr == 0) {
     WriteChars(x, y, copy);
@@ -32,14 +32,14 @@ void ScreenWriter::WriteAt(uint8_t x, uint8_t y, Attr attr, std::string_view tex
 }
 
 void ScreenWriter::WriteChars(uint8_t x, uint8_t y, std::string_view text) {
-  const std::string copy = TextCopy(text);
+  const std::string copy = ShortText(text);
   RequireBuffer();
   GuardedWrite(x, y, copy.size(), [&] { engine_->PutChars(x, y, copy); });
 }
 
 void ScreenWriter::WriteHighlighted(uint8_t x, uint8_t y, Attr hi_attr, Attr norm_attr,
                                     std::string_view text) {
-  std::string rest = TextCopy(text);
+  std::string rest = ShortText(text);
   bool highlighted = false;
   for (std::size_t p = rest.find(marker_); p != std::string::npos; p = rest.find(marker_)) {
     if (p > 0) WriteAt(x, y, highlighted ? hi_attr : norm_attr, rest.substr(0, p));
@@ -51,7 +51,7 @@ void ScreenWriter::WriteHighlighted(uint8_t x, uint8_t y, Attr hi_attr, Attr nor
 }
 
 void ScreenWriter::WriteCenter(uint8_t y, Attr attr, std::string_view text) {
-  const std::string copy = TextCopy(text);
+  const std::string copy = ShortText(text);
   uint8_t x1 = 1, y1 = 1, x2 = 1, y2 = 1;
   engine_->GetWindow(x1, y1, x2, y2);
   const int width = engine_->WindowActive() ? x2 - x1 + 1 : width_;
@@ -62,14 +62,14 @@ void ScreenWriter::WriteCenter(uint8_t y, Attr attr, std::string_view text) {
 
 void ScreenWriter::WriteCenterBetween(uint8_t x1, uint8_t x2, uint8_t y, Attr attr,
                                       std::string_view text) {
-  const std::string copy = TextCopy(text);
+  const std::string copy = ShortText(text);
   const int width = x2 - x1 + 1;
   const int length = static_cast<int>(copy.size());
   WriteAt(length >= width ? x1 : ClampToByte(x1 + (width - length) / 2), y, attr, copy);
 }
 
 void ScreenWriter::WriteRight(uint8_t x, uint8_t y, Attr attr, std::string_view text) {
-  const std::string copy = TextCopy(text);
+  const std::string copy = ShortText(text);
   WriteAt(ClampToByte(std::max(1, x - static_cast<int>(copy.size()) + 1)), y, attr, copy);
 }
 
