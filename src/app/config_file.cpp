@@ -16,17 +16,12 @@ namespace {
 platform::FileServices* config_files = nullptr;
 std::string config_name;
 
-void Check(TextReader& reader,
-           const std::source_location& where = std::source_location::current()) {
-  if (const int error = reader.TakeError()) platform::RunError(error, where);
-}
-
 int16_t ReadNumberLine(TextReader& reader) {
   const int32_t value = reader.ReadInteger();
   const auto stored = platform::RangeChecked<int16_t>(value, std::numeric_limits<int16_t>::min(),
                                                       std::numeric_limits<int16_t>::max());
   reader.SkipLine();
-  Check(reader);
+  platform::RunErrorIf(reader.TakeError());
   return stored;
 }
 
@@ -50,22 +45,22 @@ void LoadConfig() {
     return;
   }
   TextReader reader(*config_files, config_name);
-  Check(reader);
+  platform::RunErrorIf(reader.TakeError());
   Config.DropFilePath = reader.ReadText(kPathLength);
   reader.SkipLine();
-  Check(reader);
+  platform::RunErrorIf(reader.TakeError());
   for (int16_t* number : {&Config.GamesPerDay, &Config.MaxGamesPerDay, &Config.Rounds,
                           &Config.MakeUpDays, &Config.PrimaryColor, &Config.CardBackColor}) {
     *number = ReadNumberLine(reader);
   }
   Config.CardBackMessage = reader.ReadText(kMessageLength);
   reader.SkipLine();
-  Check(reader);
+  platform::RunErrorIf(reader.TakeError());
   Config.KeepLog = reader.ReadChar();
   reader.SkipLine();
-  Check(reader);
+  platform::RunErrorIf(reader.TakeError());
   reader.Close();
-  Check(reader);
+  platform::RunErrorIf(reader.TakeError());
 }
 
 std::string ConfigFileBytes(const ConfigTexts& texts) {

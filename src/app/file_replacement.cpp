@@ -8,17 +8,12 @@ namespace zv {
 
 namespace {
 
-constexpr int kAccessDenied = 5;
 constexpr int kMaxNameTries = 100;
 
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-void Stop(int error, const std::source_location& where = std::source_location::current()) {
-  if (error != 0) platform::RunError(error, where);
 }
 
 // A new file beside the target; an earlier run's leftover keeps its name.
@@ -32,7 +27,7 @@ std::string CreateBeside(platform::FileServices& files, const std::string& targe
     platform::FileFacts facts;
     if (files.Inspect(name, facts) != 0 || !facts.exists) break;
   }
-  Stop(error);
+  platform::RunErrorIf(error);
   return {};
 }
 
@@ -48,10 +43,11 @@ int WriteAll(platform::FileServices& files, platform::FileHandle handle, const s
 
 void ReplaceFile(platform::FileServices& files, const std::string& name, const std::string& bytes) {
   std::string target;
-  Stop(files.ResolveLinks(name, target));
+  platform::RunErrorIf(files.ResolveLinks(name, target));
   platform::FileFacts facts;
-  Stop(files.Inspect(target, facts));
-  if (facts.exists && (facts.is_directory || !facts.writable)) Stop(kAccessDenied);
+  platform::RunErrorIf(files.Inspect(target, facts));
+  if (facts.exists && (facts.is_directory || !facts.writable))
+    platform::RunError(platform::kAccessDenied);
 
   const std::optional<uint32_t> permissions =
       facts.exists ? std::optional<uint32_t>(facts.permissions) : std::nullopt;
@@ -61,9 +57,9 @@ void ReplaceFile(platform::FileServices& files, const std::string& name, const s
   if (error == 0) error = files.Rename(fresh, target);
   if (error != 0) {
     files.Remove(fresh);
-    Stop(error);
+    platform::RunErrorIf(error);
   }
-  Stop(files.SyncDirectory(DirectoryOf(target)));
+  platform::RunErrorIf(files.SyncDirectory(DirectoryOf(target)));
 }
 
 }  // namespace zv

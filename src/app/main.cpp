@@ -1,7 +1,9 @@
 // zorvcfg: the Zorvane configuration editor on the controlling terminal.
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "app/program_flow.h"
 #include "platform/halt.h"
@@ -9,34 +11,46 @@
 
 namespace {
 
-// Standard output carries only the run-time error report, so it can be
-// redirected while the editor shows on the terminal.
-int Report(const zv::platform::ProgramHalt& halt) {
-  std::fputs(halt.Report().c_str(), stdout);
-  std::fflush(stdout);
-  return halt.ExitCode();
+// How a run ended, kept until the terminal is given back: the exit code,
+// the report for standard output and a message for standard error.
+struct Outcome {
+  int code = 0;
+  std::string report;
+  std::string message;
+};
+
+Outcome RunOnTerminal(const zv::platform::Pc& pc) {
+  namespace platform = zv::platform;
+  try {
+    return {zv::RunProgram(pc), "", ""};
+  } catch (const platform::ProgramHalt& halt) {
+    return {halt.ExitCode(), halt.Report(), ""};
+  } catch (const std::bad_alloc&) {
+    return {platform::kHeapOverflow,
+            platform::RunErrorReport(platform::kHeapOverflow, platform::SourceSite::Current()), ""};
+  } catch (const std::exception& failure) {
+    return {1, "", std::string("zorvcfg: ") + failure.what()};
+  }
 }
 
 }  // namespace
 
 int main() {
-  std::unique_ptr<zv::terminal::TerminalPc> terminal;
+  Outcome outcome;
   try {
-    terminal = zv::terminal::TerminalPc::Open();
+    // The terminal is given back when `terminal` goes, on every way out;
+    // only then is anything printed.
+    const std::unique_ptr<zv::terminal::TerminalPc> terminal = zv::terminal::TerminalPc::Open();
+    outcome = RunOnTerminal(terminal->Services());
   } catch (const zv::terminal::TerminalUnusable& unusable) {
-    std::fprintf(stderr, "%s\n", unusable.what());
-    return 1;
+    outcome = {1, "", unusable.what()};
+  } catch (const std::exception& failure) {
+    outcome = {1, "", std::string("zorvcfg: cannot take the terminal: ") + failure.what()};
   }
-  try {
-    const int code = zv::RunProgram(terminal->Services());
-    terminal->Restore();
-    return code;
-  } catch (const zv::platform::ProgramHalt& halt) {
-    terminal->Restore();
-    return Report(halt);
-  } catch (const std::bad_alloc&) {
-    terminal->Restore();
-    return Report(zv::platform::ProgramHalt(
-        203, zv::platform::RunErrorReport(203, std::source_location::current())));
-  }
+  // Standard output carries only the run-time error report, so it can be
+  // redirected while the editor shows on the terminal.
+  std::fputs(outcome.report.c_str(), stdout);
+  std::fflush(stdout);
+  if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
+  return outcome.code;
 }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <limits>
 
+#include "platform/run_errors.h"
+
 namespace zv {
 
 namespace {
@@ -10,7 +12,6 @@ namespace {
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr std::size_t kMaxNumberLength = 32;
-constexpr int kInvalidNumber = 106;
 
 // The digit's value in the base, or -1.
 int DigitValue(char c, int base) {
@@ -113,7 +114,7 @@ int32_t TextReader::ReadInteger() {
   }
   int32_t value = 0;
   if (!Failed() && !token.empty() && !ConvertNumber(token, value)) {
-    Record(kInvalidNumber);
+    Record(platform::kInvalidNumber);
     value = 0;
   }
   return value;

@@ -25,25 +25,26 @@ class FileServices {
  public:
   virtual ~FileServices() = default;
 
-  virtual int Open(const std::string& path, OpenMode mode, FileHandle& handle) = 0;
+  [[nodiscard]] virtual int Open(const std::string& path, OpenMode mode, FileHandle& handle) = 0;
   // got = 0 at the end of the file.
-  virtual int Read(FileHandle handle, uint8_t* buffer, std::size_t size, std::size_t& got) = 0;
-  virtual int Write(FileHandle handle, const uint8_t* bytes, std::size_t size) = 0;
-  virtual int Sync(FileHandle handle) = 0;  // to the disk
-  virtual int Close(FileHandle handle) = 0;
+  [[nodiscard]] virtual int Read(FileHandle handle, uint8_t* buffer, std::size_t size,
+                                 std::size_t& got) = 0;
+  [[nodiscard]] virtual int Write(FileHandle handle, const uint8_t* bytes, std::size_t size) = 0;
+  [[nodiscard]] virtual int Sync(FileHandle handle) = 0;  // to the disk
+  [[nodiscard]] virtual int Close(FileHandle handle) = 0;
 
   // What replacing a file needs: where a chain of symbolic links ends (the
   // path itself when it is no link), what is there now, a new file that must
   // not exist yet, an atomic rename within one directory, removal.
-  virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
-  virtual int Inspect(const std::string& path, FileFacts& facts) = 0;
+  [[nodiscard]] virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
+  [[nodiscard]] virtual int Inspect(const std::string& path, FileFacts& facts) = 0;
   // With permissions given the new file gets exactly those mode bits; without,
   // what a newly created file gets by default.
-  virtual int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
-                        FileHandle& handle) = 0;
-  virtual int Rename(const std::string& from, const std::string& to) = 0;
-  virtual int Remove(const std::string& path) = 0;
-  virtual int SyncDirectory(const std::string& directory) = 0;
+  [[nodiscard]] virtual int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+                                      FileHandle& handle) = 0;
+  [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
+  [[nodiscard]] virtual int Remove(const std::string& path) = 0;
+  [[nodiscard]] virtual int SyncDirectory(const std::string& directory) = 0;
 };
 
 }  // namespace zv::platform

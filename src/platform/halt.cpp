@@ -17,14 +17,14 @@ uint16_t SegmentOf(std::string_view file) {
 
 }  // namespace
 
-std::string RunErrorReport(int number, const std::source_location& where) {
+std::string RunErrorReport(int number, SourceSite where) {
   char line[48];
   std::snprintf(line, sizeof line, "Runtime error %03d at %04X:%04X.\n", number,
-                SegmentOf(where.file_name()), static_cast<unsigned>(where.line() & 0xFFFF));
+                SegmentOf(where.file), where.line & 0xFFFF);
   return line;
 }
 
-void RunError(int number, const std::source_location& where) {
+void RunError(int number, SourceSite where) {
   throw ProgramHalt(number, RunErrorReport(number, where));
 }
 

@@ -3,8 +3,10 @@
 // that the terminal is restored before the report is printed.
 #include <cstdint>
 #include <exception>
-#include <source_location>
 #include <string>
+
+#include "platform/run_errors.h"
+#include "platform/source_site.h"
 
 namespace zv::platform {
 
@@ -24,16 +26,21 @@ class ProgramHalt : public std::exception {
 
 // "Runtime error NNN at SSSS:OOOO." The location names the failing site:
 // the segment stands for the source file, the offset is its line.
-std::string RunErrorReport(int number, const std::source_location& where);
+std::string RunErrorReport(int number, SourceSite where);
 
-[[noreturn]] void RunError(int number,
-                           const std::source_location& where = std::source_location::current());
+[[noreturn]] void RunError(int number, SourceSite where = SourceSite::Current());
+
+// Stops with the given number unless it is 0: for the results of the file
+// services and the pending input-output error.
+inline void RunErrorIf(int number, SourceSite where = SourceSite::Current()) {
+  if (number != 0) RunError(number, where);
+}
 
 // Stores a value into a declared range, or stops with run-time error 201.
 template <typename T>
 T RangeChecked(long long value, long long low, long long high,
-               const std::source_location& where = std::source_location::current()) {
-  if (value < low || value > high) RunError(201, where);
+               SourceSite where = SourceSite::Current()) {
+  if (value < low || value > high) RunError(kRangeCheckError, where);
   return static_cast<T>(value);
 }
 

@@ -71,10 +71,10 @@ TEST(ProgramFlow, SavingOverAReadOnlyFileStopsWith5AndKeepsIt) {
 }
 
 TEST(RunErrorReport, ThreeDigitsAndALocationPerSite) {
-  const auto here = std::source_location::current();
+  const auto here = platform::SourceSite::Current();
   const std::string report = platform::RunErrorReport(2, here);
   char offset[8];
-  std::snprintf(offset, sizeof offset, ":%04X.", here.line());
+  std::snprintf(offset, sizeof offset, ":%04X.", here.line);
   EXPECT_TRUE(
       std::regex_match(report, std::regex("Runtime error 002 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")));
   EXPECT_NE(report.find(offset), std::string::npos) << "the offset is the line";

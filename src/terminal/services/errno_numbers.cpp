@@ -2,38 +2,40 @@
 
 #include <cerrno>
 
+#include "platform/run_errors.h"
+
 namespace zv::terminal {
 
 int RunErrorNumber(int error_number, FileStep step) {
   switch (error_number) {
     case ENOENT:
-      return 2;
+      return platform::kFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-      return 3;
+      return platform::kPathNotFound;
     case EMFILE:
     case ENFILE:
-      return 4;
+      return platform::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
     case EEXIST:
-      return 5;
+      return platform::kAccessDenied;
     default:
       break;
   }
   switch (step) {
     case FileStep::kRead:
-      return 100;
+      return platform::kDiskReadError;
     case FileStep::kWrite:
-      return 101;
+      return platform::kDiskWriteError;
     case FileStep::kOpen:
       break;
   }
-  return 5;
+  return platform::kAccessDenied;
 }
 
 }  // namespace zv::terminal

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 
+#include "platform/run_errors.h"
 #include "terminal/services/errno_numbers.h"
 
 namespace zv::terminal {
@@ -49,7 +50,7 @@ int PosixFiles::Write(platform::FileHandle handle, const uint8_t* bytes, std::si
   while (size > 0) {
     const ssize_t n = ::write(handle, bytes, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? Failed(FileStep::kWrite) : 101;
+    if (n <= 0) return n < 0 ? Failed(FileStep::kWrite) : platform::kDiskWriteError;
     bytes += n;
     size -= static_cast<std::size_t>(n);
   }
