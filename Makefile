@@ -1,5 +1,5 @@
 # Shorthands for the scripts the README gives.
-.PHONY: run test bench format clean
+.PHONY: run test bench fuzz format clean
 
 run:
 	bash scripts/run.sh
@@ -12,6 +12,11 @@ bench:
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_TESTS=OFF -DZORV_BENCH=ON
 	cmake --build build/release -j $$(nproc)
 	bash bench/run_all.sh build/release
+
+# make fuzz SECONDS=60 fuzzes each target for a minute.
+SECONDS ?= 30
+fuzz:
+	bash scripts/fuzz.sh $(SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

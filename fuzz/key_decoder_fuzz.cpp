@@ -2,10 +2,6 @@
 // many bytes the read holds and how much time passes before it; the decoder
 // must never crash, never keep more than one unfinished sequence, and always
 // come back empty once the terminal stays quiet.
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     fuzz/key_decoder_fuzz.cpp src/terminal/{key_decoder,csi_sequences,plain_keys,\
-//     mouse_reports,utf8_input,scan_codes,cp437}.cpp -o build/key_decoder_fuzz
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs all of them (unit tests on the fake PC, tmux tests of the real binary).
+# runs all of them (unit tests on the fake PC, tmux tests of the real
+# binary); then builds them optimised, where some warnings only show, and
+# runs the unit tests there too; then fuzzes each target for a few seconds.
+# Warnings are errors in all of these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+jobs=$(nproc)
+
 build=build/debug
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON
-cmake --build "$build" -j "$(nproc)"
-cd "$build"
-ctest --output-on-failure --no-tests=error -j "$(nproc)"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON -DZORV_WERROR=ON
+cmake --build "$build" -j "$jobs"
+(cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs")
+
+build=build/optimised
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_WERROR=ON
+cmake --build "$build" -j "$jobs"
+(cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs" -L unit)
+
+bash scripts/fuzz.sh "${ZORV_FUZZ_SECONDS:-5}"

@@ -56,7 +56,8 @@ void ReplaceFile(platform::FileServices& files, const std::string& name, const s
   int error = WriteAll(files, handle, bytes);
   if (error == 0) error = files.Rename(fresh, target);
   if (error != 0) {
-    files.Remove(fresh);
+    // The first failure is the one reported; the new file goes if it can.
+    static_cast<void>(files.Remove(fresh));
     platform::RunErrorIf(error);
   }
   platform::RunErrorIf(files.SyncDirectory(DirectoryOf(target)));

@@ -52,7 +52,9 @@ TextReader::TextReader(platform::FileServices& files, const std::string& name) :
 }
 
 TextReader::~TextReader() {
-  if (open_) files_.Close(handle_);
+  // Only left open when a read stopped the program; that error is the one
+  // reported.
+  if (open_) static_cast<void>(files_.Close(handle_));
 }
 
 void TextReader::Record(int error) {

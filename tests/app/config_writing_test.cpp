@@ -54,7 +54,7 @@ TEST(ConfigWriting, TextsGoOutAsTypedAndTheFlagInUpperCase) {
   empty_flag[8] = "";
   EXPECT_TRUE(ConfigFileBytes(empty_flag).ends_with("ZOR\r\n\r\n"));
   ConfigTexts high_flag = kDefaults;
-  high_flag[8] = "\x84";
+  high_flag[8] = std::string(1, '\x84');
   EXPECT_TRUE(ConfigFileBytes(high_flag).ends_with("\x84\r\n"));
 }
 

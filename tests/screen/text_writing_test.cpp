@@ -97,7 +97,7 @@ TEST_F(TextWriting, CentredAndRightAlignedColumns) {
 TEST_F(TextWriting, LongCentredTextRunsOnIntoTheNextRow) {
   Screen->WriteCenter(1, 0x1F, std::string(81, 'x'));
   EXPECT_EQ(CharPicture(*Screen, {}),
-            Expand({{1, std::string(80, 'x')}, {1, "x" + std::string(79, ' ')}, {23, Blank()}}));
+            Expand({{1, std::string(80, 'x')}, {1, std::string("x").append(79, ' ')}, {23, Blank()}}));
 }
 
 TEST_F(TextWriting, ReadCellAnswersAttrAndCharacter) {

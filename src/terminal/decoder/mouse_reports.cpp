@@ -9,7 +9,6 @@ constexpr int kButtonBits = 0x03;
 constexpr int kMotionBit = 0x20;
 constexpr int kWheelBit = 0x40;   // wheel up/down/left/right
 constexpr int kExtraBit = 0x80;   // buttons 8 to 11
-constexpr int kNoButtonCode = 3;  // the old form's release, a motion without button
 constexpr int kOffset = 32;       // the old form adds 32 to every byte
 
 // xterm numbers left 0, middle 1, right 2; the driver left 0, right 1, middle 2.
