@@ -3,6 +3,8 @@
 // 512 + n for mouse events. 0 is never a key.
 #include <cstdint>
 
+#include "platform/pc_facts.h"
+
 namespace zv {
 
 using KeyCode = uint16_t;
@@ -49,12 +51,9 @@ inline constexpr KeyCode kCtrlRight = 372;
 
 // Alt+letter: 256 + the letter key's scan code. 0 for anything but A..Z.
 constexpr KeyCode AltLetter(char letter) {
-  constexpr uint8_t kScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                  0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                  0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   if (letter < 'A' || letter > 'Z') return 0;
-  return static_cast<KeyCode>(kScanBase + kScans[letter - 'A']);
+  return static_cast<KeyCode>(kScanBase + platform::kLetterScanCodes[letter - 'A']);
 }
 inline constexpr KeyCode kAltP = AltLetter('P');
 inline constexpr KeyCode kAltS = AltLetter('S');

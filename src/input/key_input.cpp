@@ -1,5 +1,7 @@
 #include "input/key_input.h"
 
+#include "platform/pc_facts.h"
+
 namespace zv {
 
 KeyInput* Keys = nullptr;
@@ -7,7 +9,6 @@ uint8_t PendingScan = 0;
 
 namespace {
 
-constexpr uint8_t kGreyKeyCharacter = 0xE0;
 constexpr uint16_t kTickMs = 55;
 constexpr int32_t kPlainDoubleClickTicks = 5;
 
@@ -109,7 +110,7 @@ bool KeyInput::ReadBiosKey(uint8_t& value) {
   // E0h marks a grey key only together with a scan code; E0h on its own is
   // the character (typed with Alt and the keypad, or from a terminal).
   const bool no_character =
-      key.character == 0 || (key.character == kGreyKeyCharacter && key.scan != 0);
+      key.character == 0 || (key.character == platform::kGreyKeyCharacter && key.scan != 0);
   value = no_character ? key.scan : key.character;
   return no_character;
 }

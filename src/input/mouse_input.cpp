@@ -1,5 +1,7 @@
 #include "input/mouse_input.h"
 
+#include "platform/pc_facts.h"
+
 namespace zv {
 
 MouseInput* Mouse = nullptr;
@@ -7,7 +9,6 @@ MouseInput* Mouse = nullptr;
 namespace {
 
 constexpr uint16_t kMouseInterrupt = 0x33;
-constexpr uint16_t kPixelsPerCell = 8;
 
 // A driver that answers FFFFh in BX means the two-button convention.
 uint8_t ButtonsFromReset(uint16_t bx) {
@@ -16,11 +17,11 @@ uint8_t ButtonsFromReset(uint16_t bx) {
 }
 
 uint8_t CellOf(uint16_t pixel) {
-  return static_cast<uint8_t>(pixel / kPixelsPerCell + 1);
+  return static_cast<uint8_t>(pixel / platform::kMousePixelsPerCell + 1);
 }
 
 uint16_t PixelOf(uint8_t cell) {
-  return static_cast<uint16_t>(cell * kPixelsPerCell - 1);
+  return static_cast<uint16_t>(cell * platform::kMousePixelsPerCell - 1);
 }
 
 // A count as the byte it is kept in, with the cell of the last press or

@@ -6,18 +6,16 @@ namespace zv::platform {
 
 ConsoleServices* Console = nullptr;
 
-namespace {
-constexpr uint8_t kColourText = 3;
-}  // namespace
+namespace {}  // namespace
 
 ConsoleServices::ConsoleServices(Video& video) : video_(video) {
   const uint8_t mode = video_.VideoMode();
-  if (mode > kColourText && mode != kMonoTextMode) video_.SetVideoMode(kColourText);
+  if (mode > kColourTextMode && mode != kMonoTextMode) video_.SetVideoMode(kColourTextMode);
   // EGA and VGA report the last row; older adapters have 25.
   if (const auto font = video_.FontInformation()) rows_ = static_cast<uint8_t>(font->last_row + 1);
   bottom_ = rows_;
   const CursorReading cursor = video_.ReadCursor(video_.ActivePage());
-  const std::size_t cell = (std::size_t{cursor.row} * kColumns + cursor.column) * 2;
+  const std::size_t cell = (std::size_t{cursor.row} * kScreenColumns + cursor.column) * 2;
   if (cell + 1 < video_.TextMemoryBytes()) text_attr_ = Memory()[cell + 1] & 0x7F;
 }
 
@@ -26,7 +24,7 @@ uint8_t* ConsoleServices::Memory() {
 }
 
 void ConsoleServices::SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
-  if (x1 < 1 || y1 < 1 || x1 > x2 || y1 > y2 || x2 > kColumns || y2 > rows_) return;
+  if (x1 < 1 || y1 < 1 || x1 > x2 || y1 > y2 || x2 > kScreenColumns || y2 > rows_) return;
   left_ = x1;
   top_ = y1;
   right_ = x2;
@@ -52,7 +50,8 @@ void ConsoleServices::ClearScreen() {
   uint8_t* memory = Memory();
   for (int row = top_; row <= bottom_; ++row) {
     for (int column = left_; column <= right_; ++column) {
-      const std::size_t cell = (std::size_t(row - 1) * kColumns + std::size_t(column - 1)) * 2;
+      const std::size_t cell =
+          (std::size_t(row - 1) * kScreenColumns + std::size_t(column - 1)) * 2;
       if (cell + 1 >= video_.TextMemoryBytes()) return;
       memory[cell] = ' ';
       memory[cell + 1] = text_attr_;
@@ -62,7 +61,7 @@ void ConsoleServices::ClearScreen() {
 }
 
 uint8_t* ConsoleServices::CellAt(int column, int row) {
-  const std::size_t cell = (std::size_t(row - 1) * kColumns + std::size_t(column - 1)) * 2;
+  const std::size_t cell = (std::size_t(row - 1) * kScreenColumns + std::size_t(column - 1)) * 2;
   return cell + 1 < video_.TextMemoryBytes() ? Memory() + cell : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/pc_facts.h"
 #include "platform/video.h"
 
 namespace zv::platform {
@@ -15,7 +16,7 @@ class ConsoleServices {
   // from the cell under the cursor (blink cleared), the whole-screen window.
   explicit ConsoleServices(Video& video);
 
-  uint8_t Columns() const { return kColumns; }
+  uint8_t Columns() const { return kScreenColumns; }
   uint8_t Rows() const { return rows_; }
   uint8_t TextAttr() const { return text_attr_; }
 
@@ -35,7 +36,6 @@ class ConsoleServices {
   void WriteText(std::string_view text);
 
  private:
-  static constexpr uint8_t kColumns = 80;
   uint8_t* Memory();
   uint8_t* CellAt(int column, int row);
   void NewLine(int& row);
@@ -43,7 +43,7 @@ class ConsoleServices {
   Video& video_;
   uint8_t rows_ = 25;
   uint8_t text_attr_ = 0x07;
-  uint8_t left_ = 1, top_ = 1, right_ = kColumns, bottom_ = 25;
+  uint8_t left_ = 1, top_ = 1, right_ = kScreenColumns, bottom_ = 25;
 };
 
 // Created first at start-up; lives until the process ends.

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace zv::platform {
+#include "platform/pc_facts.h"
 
-inline constexpr uint8_t kMonoTextMode = 7;
+namespace zv::platform {
 
 // The segment of the text memory: B000h in the monochrome mode, else B800h.
 constexpr uint16_t TextSegmentFor(uint8_t video_mode) {

@@ -68,7 +68,7 @@ class CellWriter {
   uint8_t width_ = 0;
   uint8_t* cells_ = nullptr;
   std::size_t bytes_ = 0;
-  uint8_t left_ = 1, top_ = 1, right_ = 80, bottom_ = 25;
+  uint8_t left_ = 1, top_ = 1, right_ = platform::kScreenColumns, bottom_ = 25;
   bool window_set_ = false;
   uint8_t saved_column_ = 0, saved_row_ = 0;
 };

@@ -1,6 +1,7 @@
 // The cursor record and the hardware cursor, the writer's window, and cell
 // copies out of the buffer.
 #include "platform/halt.h"
+#include "platform/pc_facts.h"
 #include "screen/display_info.h"
 #include "screen/screen_writer.h"
 
@@ -9,7 +10,6 @@ namespace zv {
 namespace {
 
 // CH = 20h tells the video service to switch the cursor off.
-constexpr uint8_t kCursorOff = 0x20;
 
 // Scan lines per character where the adapter gives no font information.
 uint16_t UsualCharHeight(uint8_t display_type) {
@@ -48,7 +48,8 @@ void ScreenWriter::GotoXY(uint16_t x, uint16_t y) {
 void ScreenWriter::SetCursorShape(uint8_t start, uint8_t end) {
   if (is_display_) {
     const bool off = start == 0 && end == 0;
-    video_.SetCursorType(off ? kCursorOff : start, off ? kCursorOff : end);
+    video_.SetCursorType(off ? platform::kCursorOffLine : start,
+                         off ? platform::kCursorOffLine : end);
   }
   cursor_start_ = start;
   cursor_end_ = end;

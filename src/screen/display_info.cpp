@@ -44,7 +44,7 @@ DisplayInfo::DisplayInfo(platform::Video& video, const platform::ConsoleServices
   type_ = DetectType();
   segment_ = platform::TextSegmentFor(VideoMode());
   base_ = video_.TextMemory(segment_);
-  width_ = 80;
+  width_ = platform::kScreenColumns;
   depth_ = console.Rows();
 }
 

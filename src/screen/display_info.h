@@ -40,7 +40,7 @@ class DisplayInfo {
   uint8_t DetectType() const;
 
   platform::Video& video_;
-  uint8_t width_ = 80;
+  uint8_t width_ = platform::kScreenColumns;
   uint8_t depth_ = 25;
   uint8_t* base_ = nullptr;
   uint16_t segment_ = 0;

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "platform/keyboard_bios.h"
+#include "platform/pc_facts.h"
 #include "support/fake_clock.h"
 
 namespace zv::fake {
@@ -29,7 +30,7 @@ class FakeKeyboard : public platform::KeyboardBios {
   FakeClock& clock_;
   std::deque<platform::BiosKey> keys_;
   uint8_t shift_ = 0;
-  uint8_t enhanced_byte_ = 0x10;
+  uint8_t enhanced_byte_ = platform::kEnhancedKeyboardFlag;
 };
 
 }  // namespace zv::fake

@@ -1,5 +1,7 @@
 #include "support/fake_mouse.h"
 
+#include "platform/pc_facts.h"
+
 namespace zv::fake {
 
 platform::MouseResetAnswer FakeMouse::Reset() {
@@ -38,8 +40,8 @@ platform::ButtonCount FakeMouse::Releases(uint16_t button) {
 }
 
 void FakeMouse::MoveToCell(int column, int row) {
-  x_ = static_cast<uint16_t>((column - 1) * 8);
-  y_ = static_cast<uint16_t>((row - 1) * 8);
+  x_ = static_cast<uint16_t>((column - 1) * platform::kMousePixelsPerCell);
+  y_ = static_cast<uint16_t>((row - 1) * platform::kMousePixelsPerCell);
 }
 
 void FakeMouse::Press(int button) {
