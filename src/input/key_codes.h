@@ -45,6 +45,17 @@ inline constexpr KeyCode kDel = 339;
 inline constexpr KeyCode kAltOffset = 80;
 inline constexpr KeyCode kShiftOffset = 100;
 inline constexpr KeyCode kCtrlOffset = 120;
+constexpr KeyCode AltKey(KeyCode key) {
+  return static_cast<KeyCode>(key + kAltOffset);
+}
+constexpr KeyCode ShiftKey(KeyCode key) {
+  return static_cast<KeyCode>(key + kShiftOffset);
+}
+constexpr KeyCode CtrlKey(KeyCode key) {
+  return static_cast<KeyCode>(key + kCtrlOffset);
+}
+// Shift+F1..F10 have scan codes of their own, 54h..5Dh.
+inline constexpr KeyCode kShiftF1 = 340;
 // The BIOS gives these two scan codes of their own.
 inline constexpr KeyCode kCtrlLeft = 371;
 inline constexpr KeyCode kCtrlRight = 372;

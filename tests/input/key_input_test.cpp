@@ -67,7 +67,7 @@ TEST_P(KeyboardCodes, BiosAnswerBecomesKeyCode) {
 }
 
 constexpr uint8_t kShift = kLeftShiftBit;
-constexpr uint8_t kEnh = 0x10;
+constexpr uint8_t kEnh = platform::kEnhancedKeyboardFlag;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyboardCodes,
@@ -80,16 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltS", 0, 0x1F, kAltBit, kEnh, kAltS},
         KeyCase{"CtrlA", 1, 0x1E, kCtrlBit, kEnh, 1},
         KeyCase{"GreyLeft", 0xE0, 0x4B, 0, kEnh, kLeft},
-        KeyCase{"ShiftGreyLeft", 0xE0, 0x4B, kShift, kEnh, 431},
-        KeyCase{"RightShiftGreyDel", 0xE0, 0x53, kRightShiftBit, kEnh, 439},
+        KeyCase{"ShiftGreyLeft", 0xE0, 0x4B, kShift, kEnh, ShiftKey(kLeft)},
+        KeyCase{"RightShiftGreyDel", 0xE0, 0x53, kRightShiftBit, kEnh, ShiftKey(kDel)},
         KeyCase{"ShiftLeftPlainKeyboard", 0, 0x4B, kShift, 0, kLeft},
-        KeyCase{"AltGreyHomeOwnScan", 0, 0x97, kAltBit, kEnh, 407},
-        KeyCase{"AltHomeOffset", 0, 0x47, kAltBit, kEnh, 407},
-        KeyCase{"AltBeatsShift", 0, 0x47, kAltBit | kShift, kEnh, 407},
-        KeyCase{"CtrlHomeOffset", 0, 0x47, kCtrlBit, kEnh, 447},
+        KeyCase{"AltGreyHomeOwnScan", 0, 0x97, kAltBit, kEnh, AltKey(kHome)},
+        KeyCase{"AltHomeOffset", 0, 0x47, kAltBit, kEnh, AltKey(kHome)},
+        KeyCase{"AltBeatsShift", 0, 0x47, kAltBit | kShift, kEnh, AltKey(kHome)},
+        KeyCase{"CtrlHomeOffset", 0, 0x47, kCtrlBit, kEnh, CtrlKey(kHome)},
         KeyCase{"CtrlLeftOwnScan", 0xE0, 0x73, kCtrlBit, kEnh, kCtrlLeft},
         KeyCase{"CtrlRightOwnScan", 0, 0x74, kCtrlBit, kEnh, kCtrlRight},
-        KeyCase{"ShiftF1NoOffset", 0, 0x54, kShift, kEnh, 340},
+        KeyCase{"ShiftF1NoOffset", 0, 0x54, kShift, kEnh, kShiftF1},
         KeyCase{"EAcute", 0x82, 0, 0, kEnh, 0x82},
         KeyCase{"AlphaIsACharacter", 0xE0, 0, 0, kEnh, 0xE0}),
     [](const auto& key) { return std::string(key.param.name); });
