@@ -142,6 +142,8 @@ bool KeyInput::ShiftDown() {
   return (bios_.ShiftState() & (platform::kLeftShiftBit | platform::kRightShiftBit)) != 0;
 }
 
+// A short tick: 1000 Hz gives the click its sharp start, the drop at once
+// to 50 Hz its low body, for 5 ms.
 void KeyInput::KeyClick() {
   speaker_.Sound(1000);
   speaker_.Sound(50);

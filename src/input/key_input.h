@@ -83,7 +83,7 @@ class KeyInput {
   MouseInput& mouse_;
 
   uint8_t mouse_method_ = 0;
-  std::array<KeyCode, kQueueSize + 1> queue_{};  // slots 1..30
+  std::array<KeyCode, kQueueSize + 1> queue_{};  // positions 1..30 are used
   uint16_t queue_head_ = 1;
   uint16_t queue_tail_ = 1;
   KeyCode last_key_ = 0;

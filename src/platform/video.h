@@ -1,6 +1,6 @@
 #pragma once
 // The PC's text video services: the cell memory and the video BIOS calls
-// the screen unit makes (mode, cursor, font, adapter questions).
+// the screen writer makes (mode, cursor, font, adapter questions).
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 // Every raw access to a buffer of cells: text and attribute runs, the window
 // that clips them, cell copies and the console-side operations. Its
-// operations are virtual so another cell writer can stand in for it; the
-// order of their declaration is the order of their slots.
+// operations are virtual, in a fixed order, so another cell writer can stand
+// in for it by overriding the ones it needs.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,20 +32,20 @@ class CellWriter {
   uint8_t WindowTop() const { return window_set_ ? top_ : 1; }
   void GetWindow(uint8_t& x1, uint8_t& y1, uint8_t& x2, uint8_t& y2) const;
 
-  virtual void PutText(uint8_t x, uint8_t y, Attr attr, std::string_view text);        // slot 0
-  virtual void PutChars(uint8_t x, uint8_t y, std::string_view text);                  // slot 1
-  virtual void ConsoleWrite(std::string_view text);                                    // slot 2
-  virtual void ConsoleWriteLine(std::string_view text);                                // slot 3
-  virtual void MoveCursor(uint16_t x, uint16_t y);                                     // slot 4
-  virtual uint8_t ConsoleColumn();                                                     // slot 5
-  virtual uint8_t ConsoleRow();                                                        // slot 6
-  virtual void SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);              // slot 7
-  virtual void ResetWindow();                                                          // slot 8
-  virtual void PutAttr(uint8_t x, uint8_t y, Attr attr, uint16_t count);               // slot 9
-  virtual void CopyFrom(const uint8_t* source, uint8_t* destination, uint16_t count);  // slot 10
-  virtual void CopyTo(const uint8_t* source, uint8_t* destination, uint16_t count);    // slot 11
-  virtual void ClearWindow(Attr attr, char ch);                                        // slot 12
-  virtual ~CellWriter() = default;                                                     // slot 13
+  virtual void PutText(uint8_t x, uint8_t y, Attr attr, std::string_view text);
+  virtual void PutChars(uint8_t x, uint8_t y, std::string_view text);
+  virtual void ConsoleWrite(std::string_view text);
+  virtual void ConsoleWriteLine(std::string_view text);
+  virtual void MoveCursor(uint16_t x, uint16_t y);
+  virtual uint8_t ConsoleColumn();
+  virtual uint8_t ConsoleRow();
+  virtual void SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);
+  virtual void ResetWindow();
+  virtual void PutAttr(uint8_t x, uint8_t y, Attr attr, uint16_t count);
+  virtual void CopyFrom(const uint8_t* source, uint8_t* destination, uint16_t count);
+  virtual void CopyTo(const uint8_t* source, uint8_t* destination, uint16_t count);
+  virtual void ClearWindow(Attr attr, char ch);
+  virtual ~CellWriter() = default;
 
  protected:
   // A run of cells placed by the window rules and cut to the buffer: the

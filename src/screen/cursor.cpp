@@ -1,5 +1,4 @@
-// The cursor record and the hardware cursor, the writer's window, and cell
-// copies out of the buffer.
+// The cursor record and the hardware cursor.
 #include "platform/halt.h"
 #include "platform/pc_facts.h"
 #include "screen/display_info.h"
@@ -77,18 +76,6 @@ void ScreenWriter::HalfBlockCursor() {
 void ScreenWriter::HomeCursor() {
   GotoXY(1, 1);
   UnderlineCursor();
-}
-
-void ScreenWriter::SetWindow(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2) {
-  engine_->SetWindow(x1, y1, x2, y2);
-}
-
-void ScreenWriter::ResetWindow() {
-  engine_->ResetWindow();
-}
-
-void ScreenWriter::CopyOut(const uint8_t* source, uint8_t* destination, uint16_t count) {
-  engine_->CopyFrom(source, destination, count);
 }
 
 }  // namespace zv

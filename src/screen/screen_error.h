@@ -1,5 +1,5 @@
 #pragma once
-// The screen unit's one error routine.
+// The screen writer's one error routine: its report, then the end.
 #include <cstdint>
 
 namespace zv {

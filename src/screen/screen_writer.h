@@ -57,8 +57,8 @@ class ScreenWriter {
                uint8_t right_margin, Attr frame_attr, Attr title_attr, Attr fill_attr,
                uint8_t style, bool filled, std::string_view title);
   void ShadowBox(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, Attr attr, uint8_t style);
-  // Wider than the signed bytes of old so that boxes low on a tall
-  // terminal still get their shadow.
+  // Coordinates as int, not bytes, so that a shadow that would fall off
+  // the screen's edge is cut rather than wrapped, even on a tall terminal.
   void DrawShadow(int x1, int y1, int x2, int y2, const ShadowSettings& settings);
 
   // Cursor, windows and copies (cursor.cpp).

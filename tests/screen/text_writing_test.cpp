@@ -96,8 +96,9 @@ TEST_F(TextWriting, CentredAndRightAlignedColumns) {
 
 TEST_F(TextWriting, LongCentredTextRunsOnIntoTheNextRow) {
   Screen->WriteCenter(1, 0x1F, std::string(81, 'x'));
-  EXPECT_EQ(CharPicture(*Screen, {}),
-            Expand({{1, std::string(80, 'x')}, {1, std::string("x").append(79, ' ')}, {23, Blank()}}));
+  EXPECT_EQ(
+      CharPicture(*Screen, {}),
+      Expand({{1, std::string(80, 'x')}, {1, std::string("x").append(79, ' ')}, {23, Blank()}}));
 }
 
 TEST_F(TextWriting, ReadCellAnswersAttrAndCharacter) {
