@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "golden.h"
 #include "support/fake_video.h"
+#include "support/golden.h"
 
 namespace zv {
 namespace {
