@@ -1,4 +1,5 @@
-// The form's list of items: building it, drawing it and finding items in it.
+// The form's list of items: building it, drawing it and finding items in
+// it; the hooks behind the form's own operations.
 #include "form/form.h"
 
 #include <new>
@@ -7,6 +8,24 @@
 #include "platform/halt.h"
 
 namespace zv {
+
+void Form::PreviewKey(KeyCode&, uint8_t&, uint8_t&) {}
+
+void Form::Help(uint16_t id) {
+  OnHelp(id);
+}
+
+Action Form::FormKeyAction(KeyCode& key, uint8_t& x, uint8_t& y, uint16_t& id) {
+  return OnKey(key, x, y, id);
+}
+
+Action Form::FormEnterAction(uint16_t& id, uint16_t last_id) {
+  return OnEnter(id, last_id);
+}
+
+Action Form::FormLeaveAction(uint16_t& id) {
+  return OnLeave(id);
+}
 
 Form::~Form() {
   for (FormNode* node = Head; node != nullptr;) {

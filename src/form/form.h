@@ -34,16 +34,12 @@ class Form {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  virtual void PreviewKey(KeyCode&, uint8_t&, uint8_t&) {}  // slot 0
-  virtual void Help(uint16_t id) { OnHelp(id); }            // slot 1
-  virtual Action FormKeyAction(KeyCode& key, uint8_t& x, uint8_t& y,
-                               uint16_t& id) {  // slot 2
-    return OnKey(key, x, y, id);
-  }
-  virtual Action FormEnterAction(uint16_t& id, uint16_t last_id) {  // slot 3
-    return OnEnter(id, last_id);
-  }
-  virtual Action FormLeaveAction(uint16_t& id) { return OnLeave(id); }  // slot 4
+  // May change an event before anything else sees it.
+  virtual void PreviewKey(KeyCode& key, uint8_t& x, uint8_t& y);                     // slot 0
+  virtual void Help(uint16_t id);                                                    // slot 1
+  virtual Action FormKeyAction(KeyCode& key, uint8_t& x, uint8_t& y, uint16_t& id);  // slot 2
+  virtual Action FormEnterAction(uint16_t& id, uint16_t last_id);                    // slot 3
+  virtual Action FormLeaveAction(uint16_t& id);                                      // slot 4
   // Releases the nodes; the items are not touched.
   virtual ~Form();  // slot 5
 

@@ -1,8 +1,7 @@
 #include "form/labeled_item.h"
 
-#include <algorithm>
-
 #include "form/form_colors.h"
+#include "form/marked_text.h"
 #include "platform/halt.h"
 #include "screen/screen_writer.h"
 
@@ -15,11 +14,6 @@ namespace {
 int LabelReach(std::size_t stored) {
   const int length = static_cast<int>(stored);
   return length > 1 ? length + 1 : length;
-}
-
-std::size_t VisibleLength(std::string_view text) {
-  return text.size() -
-         static_cast<std::size_t>(std::count(text.begin(), text.end(), Screen->HighlightMarker()));
 }
 
 }  // namespace
@@ -41,7 +35,8 @@ void LabeledItem::DrawLabel(DrawState state) {
     return;
   }
   // The visible label ends two columns left of the item.
-  const long long column = X1 - 1 - static_cast<long long>(VisibleLength(label));
+  const long long column =
+      X1 - 1 - static_cast<long long>(VisibleLength(label, Screen->HighlightMarker()));
   Screen->WriteHighlighted(platform::RangeChecked<uint8_t>(column, 0, 255), y, colors.hi,
                            colors.normal, label);
 }

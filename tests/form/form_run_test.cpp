@@ -225,6 +225,32 @@ TEST_F(FormRun, RedrawDrawsEveryItemAgain) {
   EXPECT_EQ(a.drawn.back(), kFocusedLook);
 }
 
+// An inactive item found by F7 that answers `answer` when the Form calls
+// its Enter in place of moving the focus.
+class InactiveTarget : public test::PlainItem {
+ public:
+  explicit InactiveTarget(Action answer) : PlainItem(1, 1, 1, 1, false), answer_(answer) {}
+  bool MatchesKey(KeyCode key) override { return key == kF7; }
+  Action Enter(KeyCode, uint8_t, uint8_t) override {
+    ++enters;
+    return answer_;
+  }
+  int enters = 0;
+
+ private:
+  Action answer_;
+};
+
+TEST_F(FormRun, AnInactiveTargetIsAskedOnceUnlessItAnswersAMove) {
+  InactiveTarget stays(kRedraw);
+  form_.AddItem(stays);
+  RunScript({kF7});
+  EXPECT_EQ(stays.enters, 1);
+  EXPECT_EQ(log, (Log{Enter("a", 0), Leave("a")}));
+  EXPECT_EQ(b.drawn, (std::vector<DrawState>{kNormalLook, kNormalLook}));
+  EXPECT_EQ(form_.CurrentItem(), &a);
+}
+
 // Each case makes one answer 18 on the way: F5 on a, then Down to b.
 struct BadAnswer {
   const char* source;
