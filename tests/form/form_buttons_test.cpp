@@ -14,6 +14,9 @@
 namespace zv {
 namespace {
 
+using test::EnterLine;
+using test::HandleLine;
+using test::LeaveLine;
 using test::Log;
 using test::TestItem;
 
@@ -60,14 +63,14 @@ TEST_F(FormWithButtons, TabAndShiftTabWrapAndSkipInactiveItems) {
 TEST_F(FormWithButtons, EscapeEndsWithoutLeavingTheFocusedItem) {
   Script({'x', kEscape});
   EXPECT_EQ(form_.Run(), kCancel);
-  EXPECT_EQ(log, (Log{"first Enter 0", "first HandleKey 120"}));
+  EXPECT_EQ(log, (Log{EnterLine("first", 0), HandleLine("first", 'x')}));
   EXPECT_EQ(first.drawn.back(), kFocusedLook);
 }
 
 TEST_F(FormWithButtons, F10LeavesTheFocusedItemBeforeAndAfterTheEnd) {
   Key(kF10);
   EXPECT_EQ(form_.Run(), kFinish);
-  EXPECT_EQ(log, (Log{"first Enter 0", "first Leave", "first Leave"}));
+  EXPECT_EQ(log, (Log{EnterLine("first", 0), LeaveLine("first"), LeaveLine("first")}));
 }
 
 TEST_F(FormWithButtons, AnAltHotkeyMovesTheFocusAndASaveButtonFinishes) {
@@ -75,22 +78,22 @@ TEST_F(FormWithButtons, AnAltHotkeyMovesTheFocusAndASaveButtonFinishes) {
   Key(AltLetter('T'));
   Key(kAltS);
   EXPECT_EQ(form_.Run(), kFinish);
-  EXPECT_EQ(log, (Log{"first Enter 0", "first Leave",
-                      "third Enter " + std::to_string(AltLetter('T')), "third Leave"}));
+  EXPECT_EQ(log, (Log{EnterLine("first", 0), LeaveLine("first"), EnterLine("third", AltLetter('T')),
+                      LeaveLine("third")}));
   EXPECT_EQ(form_.CurrentItem(), &save);
 }
 
 TEST_F(FormWithButtons, TheAbortHotkeyCancelsAtOnce) {
   Key(AltLetter('A'));
   EXPECT_EQ(form_.Run(), kCancel);
-  EXPECT_EQ(log, (Log{"first Enter 0"}));
+  EXPECT_EQ(log, (Log{EnterLine("first", 0)}));
   EXPECT_EQ(form_.CurrentItem(), &first);
 }
 
 TEST_F(FormWithButtons, AClickOnAbortEndsWithoutMovingTheFocus) {
   Click(35, 20);
   EXPECT_EQ(form_.Run(), kCancel);
-  EXPECT_EQ(log, (Log{"first Enter 0"}));
+  EXPECT_EQ(log, (Log{EnterLine("first", 0)}));
   EXPECT_EQ(form_.CurrentItem(), &first);
   EXPECT_EQ(pc_.clock.Milliseconds(), 1195u);
 }
@@ -98,7 +101,7 @@ TEST_F(FormWithButtons, AClickOnAbortEndsWithoutMovingTheFocus) {
 TEST_F(FormWithButtons, AClickOnSaveMovesTheFocusThereAndFinishes) {
   Click(25, 20);
   EXPECT_EQ(form_.Run(), kFinish);
-  EXPECT_EQ(log, (Log{"first Enter 0", "first Leave"}));
+  EXPECT_EQ(log, (Log{EnterLine("first", 0), LeaveLine("first")}));
   EXPECT_EQ(entered, std::vector<FormItem*>{&save});
 }
 
@@ -116,7 +119,7 @@ TEST_F(FormWithButtons, AHelpButtonsHotkeyAsksHelpForTheFocusedItemAndKeepsTheFo
   form_.OnHelp = [&](uint16_t id) { helped.push_back(id); };
   EXPECT_EQ(RunScript({AltLetter('H')}), kCancel);
   EXPECT_EQ(helped, std::vector<uint16_t>{0});
-  EXPECT_EQ(log, (Log{"first Enter 0"}));
+  EXPECT_EQ(log, (Log{EnterLine("first", 0)}));
   EXPECT_EQ(form_.CurrentItem(), &first);
 }
 

@@ -12,18 +12,11 @@
 namespace zv {
 namespace {
 
+using test::EnterLine;
+using test::HandleLine;
+using test::LeaveLine;
 using test::Log;
 using test::TestItem;
-
-std::string Enter(const char* name, KeyCode key) {
-  return std::string(name) + " Enter " + std::to_string(key);
-}
-std::string Handle(const char* name, KeyCode key) {
-  return std::string(name) + " HandleKey " + std::to_string(key);
-}
-std::string Leave(const char* name) {
-  return std::string(name) + " Leave";
-}
 
 // Items a, b and c with identifiers 1, 2 and 3; Down answers next, F1 help.
 class FormHooks : public ScriptedForm {
@@ -56,7 +49,8 @@ TEST_F(FormHooks, AKeyHookThatNamesAnItemSendsTheEventThere) {
     return kNoAction;
   };
   RunScript({kF5, kF6});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Leave("a"), Enter("c", kF5), Handle("c", kF6)}));
+  EXPECT_EQ(log,
+            (Log{EnterLine("a", 0), LeaveLine("a"), EnterLine("c", kF5), HandleLine("c", kF6)}));
 }
 
 TEST_F(FormHooks, ALeaveHookThatNamesAnItemTakesTheFocusThere) {
@@ -65,7 +59,8 @@ TEST_F(FormHooks, ALeaveHookThatNamesAnItemTakesTheFocusThere) {
     return kNoAction;
   };
   RunScript({kDown});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a"), Enter("c", kDown)}));
+  EXPECT_EQ(
+      log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a"), EnterLine("c", kDown)}));
 }
 
 TEST_F(FormHooks, ALeaveHookVetoKeepsTheFocusAndDrawsItFocusedAgain) {
@@ -74,7 +69,7 @@ TEST_F(FormHooks, ALeaveHookVetoKeepsTheFocusAndDrawsItFocusedAgain) {
     return kNoAction;
   };
   RunScript({kDown});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a")}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a")}));
   EXPECT_EQ(a.drawn.back(), kFocusedLook);
   EXPECT_EQ(form_.CurrentItem(), &a);
 }
@@ -87,8 +82,9 @@ TEST_F(FormHooks, AnEnterHookThatNamesAnItemPassesTheFocusOnWithoutEnteringTheFi
     return kNoAction;
   };
   RunScript({kDown, kDown});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a"), Enter("c", kDown),
-                      Handle("c", kDown), Leave("c"), Enter("a", kDown)}));
+  EXPECT_EQ(log,
+            (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a"), EnterLine("c", kDown),
+                 HandleLine("c", kDown), LeaveLine("c"), EnterLine("a", kDown)}));
   EXPECT_EQ(calls, (std::vector<std::pair<uint16_t, uint16_t>>{{2, 1}, {3, 1}, {1, 3}}));
 }
 
@@ -97,14 +93,14 @@ TEST_F(FormHooks, EndingHooksEndTheRun) {
   Key(kDown);
   EXPECT_EQ(form_.Run(), kFinish);
   // The focus had moved before the hook answered; the end leaves b.
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a"), Leave("b")}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a"), LeaveLine("b")}));
 
   log.clear();
   form_.OnEnter = [](uint16_t&, uint16_t) { return kNoAction; };
   form_.OnLeave = [](uint16_t&) { return Action{12}; };
   Key(kDown);
   EXPECT_EQ(form_.Run(), 12);
-  EXPECT_EQ(log, (Log{Enter("b", 0), Handle("b", kDown), Leave("b"), Leave("b")}));
+  EXPECT_EQ(log, (Log{EnterLine("b", 0), HandleLine("b", kDown), LeaveLine("b"), LeaveLine("b")}));
 }
 
 TEST_F(FormHooks, HelpReturnsTheFocusToTheLastRecordedItem) {
@@ -117,8 +113,9 @@ TEST_F(FormHooks, HelpReturnsTheFocusToTheLastRecordedItem) {
   Key(kF1);
   Key(kCancelRequest);
   form_.Run();
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a"), Enter("b", kDown), Leave("b"),
-                      Enter("c", kLeftClick), Handle("c", kF1), Leave("c"), Enter("b", 0)}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a"),
+                      EnterLine("b", kDown), LeaveLine("b"), EnterLine("c", kLeftClick),
+                      HandleLine("c", kF1), LeaveLine("c"), EnterLine("b", 0)}));
   EXPECT_EQ(helped, std::vector<uint16_t>{2});
   EXPECT_EQ(form_.CurrentItem(), &b);
 }
@@ -126,7 +123,7 @@ TEST_F(FormHooks, HelpReturnsTheFocusToTheLastRecordedItem) {
 TEST_F(FormHooks, HelpForAnUnrecordedItemBeepsAndEntersTheFocusedItemAgain) {
   for (TestItem* item : {&a, &b, &c}) item->SetID(0);
   RunScript({kF1});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kF1), Enter("a", 0)}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), HandleLine("a", kF1), EnterLine("a", 0)}));
   ASSERT_EQ(pc_.speaker.Tones().size(), 1u);
   EXPECT_EQ(pc_.speaker.Tones()[0].hertz, 2000);
 }

@@ -15,18 +15,11 @@ namespace zv {
 namespace {
 
 using fake::ExitCodeOf;
+using test::EnterLine;
+using test::HandleLine;
+using test::LeaveLine;
 using test::Log;
 using test::TestItem;
-
-std::string Enter(const char* name, KeyCode key) {
-  return std::string(name) + " Enter " + std::to_string(key);
-}
-std::string Handle(const char* name, KeyCode key) {
-  return std::string(name) + " HandleKey " + std::to_string(key);
-}
-std::string Leave(const char* name) {
-  return std::string(name) + " Leave";
-}
 
 // Three one-row items in rows 2, 4 and 6, columns 10 to 14; Down answers
 // next and Up previous on each. KeyCode 600 ends every script.
@@ -54,9 +47,10 @@ class FormRun : public ScriptedForm {
 TEST_F(FormRun, MovesWrapBothWaysAndSkipInactiveItems) {
   b.SetActive(false);
   EXPECT_EQ(RunScript({kDown, kDown, kUp}), kCancel);
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a"), Enter("c", kDown),
-                      Handle("c", kDown), Leave("c"), Enter("a", kDown), Handle("a", kUp),
-                      Leave("a"), Enter("c", kUp)}));
+  EXPECT_EQ(
+      log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a"), EnterLine("c", kDown),
+                HandleLine("c", kDown), LeaveLine("c"), EnterLine("a", kDown), HandleLine("a", kUp),
+                LeaveLine("a"), EnterLine("c", kUp)}));
   EXPECT_EQ(form_.CurrentItem(), &c);
 }
 
@@ -64,7 +58,8 @@ TEST_F(FormRun, AMoveWithOneActiveItemReentersIt) {
   b.SetActive(false);
   c.SetActive(false);
   RunScript({kDown});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a"), Enter("a", kDown)}));
+  EXPECT_EQ(
+      log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a"), EnterLine("a", kDown)}));
 }
 
 TEST_F(FormRun, DrawAllShowsEachItemsLookAndTheRunEndsWithoutLeaveOnCancel) {
@@ -81,8 +76,8 @@ TEST_F(FormRun, HotkeysMoveTheFocusAndLowerCaseLettersSearchAsUpperCase) {
   a.SetHotkey('x');
   // Alt+B to b, "c" to c, "x" only reaches the focused item as typed.
   RunScript({AltLetter('B'), 'c', 'x'});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Leave("a"), Enter("b", AltLetter('B')), Leave("b"),
-                      Enter("c", 'c'), Handle("c", 'x')}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), LeaveLine("a"), EnterLine("b", AltLetter('B')),
+                      LeaveLine("b"), EnterLine("c", 'c'), HandleLine("c", 'x')}));
 }
 
 TEST_F(FormRun, TheFocusedItemIsAskedFirstForAHotkeyAndReentered) {
@@ -90,22 +85,22 @@ TEST_F(FormRun, TheFocusedItemIsAskedFirstForAHotkeyAndReentered) {
   b.SetHotkey(kF5);
   c.SetHotkey(kF6);
   RunScript({kF6, kF5, kF5});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Leave("a"), Enter("c", kF6), Leave("c"), Enter("a", kF5),
-                      Leave("a"), Enter("a", kF5)}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), LeaveLine("a"), EnterLine("c", kF6), LeaveLine("c"),
+                      EnterLine("a", kF5), LeaveLine("a"), EnterLine("a", kF5)}));
 }
 
 TEST_F(FormRun, LeaveAnsweringFalseKeepsTheFocus) {
   a.leave_answer = false;
   RunScript({kDown});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a")}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a")}));
   EXPECT_EQ(form_.CurrentItem(), &a);
 }
 
 TEST_F(FormRun, AnEnteredItemThatAnswersAMoveIsLeftAgain) {
   b.enter_answer = kNextItem;
   RunScript({kDown});
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a"), Enter("b", kDown), Leave("b"),
-                      Enter("c", kDown)}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a"),
+                      EnterLine("b", kDown), LeaveLine("b"), EnterLine("c", kDown)}));
 }
 
 TEST_F(FormRun, AClickOnAnItemPausesThenMovesTheFocus) {
@@ -114,7 +109,7 @@ TEST_F(FormRun, AClickOnAnItemPausesThenMovesTheFocus) {
   Click(9, 6);  // the label's reach
   Key(kCancelRequest, 100);
   EXPECT_EQ(form_.Run(), kCancel);
-  EXPECT_EQ(log, (Log{Enter("a", 0), Leave("a"), Enter("c", kLeftClick)}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), LeaveLine("a"), EnterLine("c", kLeftClick)}));
   // Seen after GetKey's own 20 ms; the key waits out the 175 ms pause.
   EXPECT_EQ(event_ms_, (std::vector<uint64_t>{1020}));
   EXPECT_EQ(pc_.clock.Milliseconds(), 1195u);
@@ -126,7 +121,8 @@ TEST_F(FormRun, AClickOnTheBackgroundDoesNothingAndDoesNotPause) {
   Key(kDown, 100);
   Key(kCancelRequest, 100);
   form_.Run();
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kDown), Leave("a"), Enter("b", kDown)}));
+  EXPECT_EQ(
+      log, (Log{EnterLine("a", 0), HandleLine("a", kDown), LeaveLine("a"), EnterLine("b", kDown)}));
   EXPECT_EQ(event_ms_, (std::vector<uint64_t>{1020, 1100}));
 }
 
@@ -135,7 +131,7 @@ TEST_F(FormRun, AClickOnTheFocusedItemGoesToItThenPauses) {
   a.key_answers[kLeftClick] = kFinish;
   Click(12, 2);
   EXPECT_EQ(form_.Run(), kFinish);
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kLeftClick), Leave("a")}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), HandleLine("a", kLeftClick), LeaveLine("a")}));
   EXPECT_EQ(pc_.clock.Milliseconds(), 1195u);
 }
 
@@ -144,15 +140,15 @@ TEST_F(FormRun, ADoubleClickTargetsLikeAClick) {
   Click(12, 4, 300);  // within five ticks of the first, after its pause
   Key(kCancelRequest);
   form_.Run();
-  EXPECT_EQ(
-      log, (Log{Enter("a", 0), Leave("a"), Enter("b", kLeftClick), Handle("b", kLeftDoubleClick)}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), LeaveLine("a"), EnterLine("b", kLeftClick),
+                      HandleLine("b", kLeftDoubleClick)}));
 }
 
 TEST_F(FormRun, TheRunStartsOnTheFirstSelectableItemYetDrawsTheFirstFocused) {
   a.SetSelectable(false);
   RunScript({});
   EXPECT_EQ(a.drawn.front(), kFocusedLook);
-  EXPECT_EQ(log, (Log{Enter("b", 0)}));
+  EXPECT_EQ(log, (Log{EnterLine("b", 0)}));
   EXPECT_EQ(form_.CurrentItem(), &b);
 }
 
@@ -197,14 +193,14 @@ TEST_F(FormRun, CurrentSurvivesARun) {
   RunScript({kDown, kDown});
   log.clear();
   RunScript({});
-  EXPECT_EQ(log, (Log{Enter("c", 0)}));
+  EXPECT_EQ(log, (Log{EnterLine("c", 0)}));
 }
 
 TEST_F(FormRun, FinishingCallsTheFocusedItemsLeaveAtTheEnd) {
   a.key_answers[kF10] = kFinish;
   a.key_answers[kF9] = 9;
   EXPECT_EQ(RunScript({kF9}), 9);
-  EXPECT_EQ(log, (Log{Enter("a", 0), Handle("a", kF9), Leave("a")}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), HandleLine("a", kF9), LeaveLine("a")}));
 }
 
 TEST_F(FormRun, KeyCode600EndsWithoutAskingTheKeyHook) {
@@ -215,7 +211,7 @@ TEST_F(FormRun, KeyCode600EndsWithoutAskingTheKeyHook) {
   };
   EXPECT_EQ(RunScript({}), kCancel);
   EXPECT_FALSE(asked);
-  EXPECT_EQ(log, (Log{Enter("a", 0)}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0)}));
 }
 
 TEST_F(FormRun, RedrawDrawsEveryItemAgain) {
@@ -246,7 +242,7 @@ TEST_F(FormRun, AnInactiveTargetIsAskedOnceUnlessItAnswersAMove) {
   form_.AddItem(stays);
   RunScript({kF7});
   EXPECT_EQ(stays.enters, 1);
-  EXPECT_EQ(log, (Log{Enter("a", 0), Leave("a")}));
+  EXPECT_EQ(log, (Log{EnterLine("a", 0), LeaveLine("a")}));
   EXPECT_EQ(b.drawn, (std::vector<DrawState>{kNormalLook, kNormalLook}));
   EXPECT_EQ(form_.CurrentItem(), &a);
 }

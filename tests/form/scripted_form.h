@@ -3,6 +3,7 @@
 // one second apart unless a test says otherwise, so no two clicks make a
 // double click.
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "form/form.h"

@@ -12,6 +12,17 @@ namespace zv::test {
 
 using Log = std::vector<std::string>;
 
+// The log's lines.
+inline std::string EnterLine(const char* name, KeyCode key) {
+  return std::string(name) + " Enter " + std::to_string(key);
+}
+inline std::string HandleLine(const char* name, KeyCode key) {
+  return std::string(name) + " HandleKey " + std::to_string(key);
+}
+inline std::string LeaveLine(const char* name) {
+  return std::string(name) + " Leave";
+}
+
 // A bare FormItem with only Enter of its own.
 class PlainItem : public FormItem {
  public:
