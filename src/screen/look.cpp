@@ -35,4 +35,8 @@ void Beep() {
   BeepSpeaker->NoSound();
 }
 
+void Delay(uint16_t milliseconds) {
+  if (BeepSpeaker != nullptr) BeepSpeaker->Delay(milliseconds);
+}
+
 }  // namespace zv

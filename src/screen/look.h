@@ -1,5 +1,6 @@
 #pragma once
-// The warning sound and the default colour scheme of the user interface.
+// The warning sound, the run time's millisecond delay and the default colour
+// scheme of the user interface.
 #include <cstdint>
 
 #include "platform/speaker.h"
@@ -32,5 +33,7 @@ extern ColorScheme* Look;
 void Beep();
 void BindBeep(platform::Speaker& speaker);
 void UnbindBeep();
+// Waits on the same speaker's delay; nothing when none is bound.
+void Delay(uint16_t milliseconds);
 
 }  // namespace zv
