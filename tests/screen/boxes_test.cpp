@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "golden.h"
 #include "screen/shadow_settings.h"
 #include "screen_fixture.h"
+#include "support/golden.h"
 
 namespace zv {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "golden.h"
 #include "screen/screen_run_time.h"
 #include "support/fake_pc.h"
+#include "support/golden.h"
 
 namespace zv {
 namespace {

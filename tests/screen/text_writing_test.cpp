@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "golden.h"
 #include "screen_fixture.h"
+#include "support/golden.h"
 
 namespace zv {
 namespace {

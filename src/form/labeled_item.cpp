@@ -1,0 +1,77 @@
+#include "form/labeled_item.h"
+
+#include <algorithm>
+
+#include "form/form_colors.h"
+#include "platform/halt.h"
+#include "screen/screen_writer.h"
+
+namespace zv {
+
+namespace {
+
+// Columns the label reaches left of the item: its stored length, and the
+// gap before the item once it is longer than one character.
+int LabelReach(std::size_t stored) {
+  const int length = static_cast<int>(stored);
+  return length > 1 ? length + 1 : length;
+}
+
+std::size_t VisibleLength(std::string_view text) {
+  return text.size() -
+         static_cast<std::size_t>(std::count(text.begin(), text.end(), Screen->HighlightMarker()));
+}
+
+}  // namespace
+
+bool LabeledItem::HitTest(uint8_t x, uint8_t y) {
+  return X1 - LabelReach(Label.Length()) <= x && x <= X2 && Y1 <= y && y <= Y2 && Active;
+}
+
+void LabeledItem::DrawLabel(DrawState state) {
+  const std::string_view label = Label.View();
+  if (label.empty()) return;
+  const ColorPair colors =
+      FormColors::SelectColors(FormLook->LabelColors(), FormLook->FieldColors(), state);
+  const uint8_t y = platform::RangeChecked<uint8_t>(Y1, 0, 255);
+  if (colors.hi == 0 || colors.normal == 0) {
+    // The marks stay visible as plain characters.
+    const long long column = X1 - 1 - static_cast<long long>(label.size());
+    Screen->WriteChars(platform::RangeChecked<uint8_t>(column, 0, 255), y, label);
+    return;
+  }
+  // The visible label ends two columns left of the item.
+  const long long column = X1 - 1 - static_cast<long long>(VisibleLength(label));
+  Screen->WriteHighlighted(platform::RangeChecked<uint8_t>(column, 0, 255), y, colors.hi,
+                           colors.normal, label);
+}
+
+void LabeledItem::SetLabel(std::string_view text) {
+  Label.Assign(text);
+}
+
+void LabeledItem::SetMessage(uint8_t x, uint8_t y, std::string_view text) {
+  if (!Message.Assign(text)) return;
+  MessageX = x;
+  MessageY = y;
+}
+
+void LabeledItem::ShowMessage() {
+  WriteMessage(Message.View());
+}
+
+void LabeledItem::EraseMessage() {
+  WriteMessage(CharString(static_cast<int>(Message.Length()), ' '));
+}
+
+void LabeledItem::WriteMessage(std::string_view text) {
+  if (Message.Length() == 0) return;
+  const Attr attr = FormLook->MessageAttr();
+  if (attr != 0) {
+    Screen->WriteAt(MessageX, MessageY, attr, text);
+  } else {
+    Screen->WriteChars(MessageX, MessageY, text);
+  }
+}
+
+}  // namespace zv
