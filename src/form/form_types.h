@@ -3,7 +3,6 @@
 // items give, the looks they are drawn in and the change notices.
 #include <array>
 #include <cstdint>
-#include <source_location>
 
 #include "platform/halt.h"
 
@@ -26,7 +25,7 @@ inline constexpr Action kLastAction = 17;
 
 // An answer stored into the Action range, or run-time error 201.
 inline Action CheckedAction(long long answer,
-                            const std::source_location& where = std::source_location::current()) {
+                            platform::SourceSite where = platform::SourceSite::Current()) {
   return platform::RangeChecked<Action>(answer, kNoAction, kLastAction, where);
 }
 

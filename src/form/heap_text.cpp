@@ -9,7 +9,7 @@
 namespace zv {
 
 bool HeapText::Assign(std::string_view text) {
-  const std::string copy = TextCopy(text);
+  const std::string copy = ShortText(text);
   char* bytes = new (std::nothrow) char[copy.size() + 1];
   if (bytes == nullptr) return false;
   bytes[0] = static_cast<char>(copy.size());
