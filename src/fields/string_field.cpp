@@ -79,7 +79,8 @@ void StringField::MoveRight() {
 }
 
 void StringField::DeleteAtCursor() {
-  if (CursorPos <= Length()) Text.erase(static_cast<std::size_t>(CursorPos - 1), 1);
+  // After the last character this erases nothing, but still repaints.
+  Text.erase(static_cast<std::size_t>(CursorPos - 1), 1);
   Paint(kFocusedLook);
 }
 

@@ -73,7 +73,8 @@ void StringField::InsertChar(char ch) {
   }
   if (ClearPending()) ClearText();
   const auto at = static_cast<std::size_t>(CursorPos - 1);
-  if (!InsertMode && CursorPos <= Length()) Text.erase(at, 1);
+  // After the last character there is nothing to overwrite.
+  if (!InsertMode) Text.erase(at, 1);
   Text.insert(at, 1, ch);
   MoveRight();
   Paint(kFocusedLook);

@@ -190,8 +190,9 @@ TEST_F(StringFieldTest, AutoAdvanceAnswersOneOnceTheLastPositionIsFilled) {
   EXPECT_EQ(Beeps(), 1);
   EXPECT_EQ(Press(advancing, kRight), kNoAction);
   EXPECT_EQ(Press(advancing, kEnter), kFieldEnter);
+  // Overwriting up to the last position stays.
   Press(advancing, kHome);
-  EXPECT_EQ(Type(advancing, "x"), std::vector<Action>{kNoAction});
+  EXPECT_EQ(Type(advancing, "xy"), (std::vector<Action>{0, 0}));
 
   TextField plain(20, kFieldRow, 3);
   Focus(plain);
@@ -220,6 +221,10 @@ TEST_F(StringFieldTest, AValueLongerThanTheFieldCanShrinkButNotGrow) {
   Press(field, kBackspace);
   EXPECT_EQ(field.GetValue(), "WXYZef");
   EXPECT_EQ(CursorColumn(), 11);
+  // Right stops just after the field, whatever lies beyond.
+  Press(field, kHome);
+  for (int i = 0; i < 6; ++i) Press(field, kRight);
+  EXPECT_EQ(CursorColumn(), 9);
 }
 
 TEST_F(StringFieldTest, ClearOnFirstKeyReplacesTheTextWithTheFirstCharacter) {
