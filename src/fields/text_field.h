@@ -1,0 +1,34 @@
+#pragma once
+// The string field for free text. Its case rule changes the stored text
+// itself whenever the field is drawn without the focus, and also while it
+// has the focus when CaseWhileTyping is on. It never scrolls sideways: a
+// longer value is shown cut to the width.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fields/string_field.h"
+
+namespace zv {
+
+class TextField : public StringField {
+ public:
+  TextField(uint8_t x, uint8_t y, uint8_t width);
+
+  void Paint(DrawState state) override;
+
+  // Stored whole (up to 255 characters), not drawn.
+  void SetValue(std::string_view value);
+  // As stored now, with any conversion a paint has made.
+  std::string GetValue() const { return Text; }
+  // 0 lower case, 1 upper case, 2 capitalised words, 3 as typed; anything
+  // else is run-time error 201.
+  void SetCaseRule(uint8_t rule);
+  void SetCaseWhileTyping(bool on) { CaseWhileTyping = on; }
+
+ protected:
+  uint8_t CaseRule;
+  bool CaseWhileTyping;
+};
+
+}  // namespace zv
