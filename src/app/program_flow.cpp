@@ -1,6 +1,7 @@
 #include "app/program_flow.h"
 
 #include "app/config_file.h"
+#include "app/edit_config.h"
 #include "app/run_time.h"
 #include "input/char_classes.h"
 #include "platform/console.h"
@@ -27,6 +28,7 @@ int RunProgram(const platform::Pc& pc) {
   const RunTime run_time(pc);
   BindConfigFile(pc.files, "ZORVANE.CFG");
   LoadConfig();
+  EditConfig();
   platform::Console->ClearScreen();
   return 0;
 }

@@ -37,7 +37,7 @@ Form::~Form() {
 
 void Form::AddItem(FormItem& item) {
   auto* node = new (std::nothrow) FormNode{&item, nullptr, nullptr};
-  if (node == nullptr) platform::RunError(203);
+  if (node == nullptr) platform::RunError(platform::kHeapOverflow);
   if (Head == nullptr) {
     Head = Current = node;
     return;
@@ -45,6 +45,12 @@ void Form::AddItem(FormItem& item) {
   FormNode* last = LastNode();
   last->next = node;
   node->previous = last;
+}
+
+void Form::Focus(const FormItem& item) {
+  for (FormNode* node = Head; node != nullptr; node = node->next) {
+    if (node->item == &item) Current = node;
+  }
 }
 
 FormNode* Form::LastNode() const {

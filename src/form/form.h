@@ -49,6 +49,9 @@ class Form {
   // Draws every item and runs the edit loop until an ending Action, which
   // it returns; 0 at once when no item is selectable.
   Action Run();
+  // Gives `item` the focus for the next run; an item that is not on the
+  // form changes nothing.
+  void Focus(const FormItem& item);
   // The item with the focus; it keeps it from one run to the next.
   FormItem* CurrentItem() const { return Current == nullptr ? nullptr : Current->item; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Everything that stands on a form. The Form drives an item only through
-// these virtual operations, declared in their slot order, and reads its
+// these virtual operations, declared in a fixed order, and reads its
 // hotkey, identifier and active flag.
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "app/config_file.h"
+#include "input/key_codes.h"
 #include "support/fake_pc.h"
 #include "support/halt_of.h"
 
@@ -44,6 +45,7 @@ TEST(ProgramFlow, RunWithoutAFileCreatesNoneAndEndsWithZero) {
   fake::FakePc pc;
   pc.video.Put(1, 1, 'X', 0x4E);
   pc.video.Put(40, 12, 'Y', 0x1F);
+  pc.keyboard.Type(kEscape, 0x01);
   EXPECT_EQ(RunProgram(pc.Services()), 0);
   EXPECT_EQ(Config, ConfigRecord{});
   EXPECT_TRUE(pc.files.Paths().empty());
@@ -58,11 +60,9 @@ TEST(ProgramFlow, RunWithoutAFileCreatesNoneAndEndsWithZero) {
 TEST(ProgramFlow, SavingOverAReadOnlyFileStopsWith5AndKeepsIt) {
   fake::FakePc pc;
   pc.files.AddFile("ZORVANE.CFG", "X:\\\r\n1\r\n", 0444);
-  EXPECT_EQ(RunProgram(pc.Services()), 0);
+  pc.keyboard.Type(0, 0x44);  // F10
+  const platform::ProgramHalt halt = fake::HaltOf([&pc] { RunProgram(pc.Services()); });
   EXPECT_EQ(Config, ConfigRecord{}) << "a read-only file counts as absent";
-  const platform::ProgramHalt halt = fake::HaltOf([] {
-    SaveConfig({"C:\\BBS\\", "2", "10", "5", "2", "4", "1", "ZOR", "N"});
-  });
   EXPECT_EQ(halt.ExitCode(), 5);
   EXPECT_TRUE(std::regex_match(halt.Report(),
                                std::regex("Runtime error 005 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))

@@ -1,0 +1,64 @@
+#include "app/edit_config.h"
+
+#include <string>
+
+#include "app/config_file.h"
+#include "app/editor_items.h"
+#include "app/editor_screen.h"
+#include "form/form.h"
+#include "form/form_colors.h"
+#include "screen/look.h"
+
+namespace zv {
+
+Action EditResult = kNoAction;
+
+namespace {
+
+void SetEditorColors() {
+  FormLook->SetFieldColors(0x71, 0x07, 0x0F, 0x7E);
+  FormLook->SetLabelColors(0x70, 0x7F, 0x74, 0x7F);
+  FormLook->SetButtonColors(0x17, 0x1F, 0x1F, 0x1C);
+}
+
+// A number field that the reader could not take back (empty, "-", "1.5")
+// would make the next start stop or shift every later value; such a save
+// is refused and the operator sent back to the field. Answers whether the
+// run may end.
+bool AcceptForSaving(const EditorItems& items, Form& form, bool& problem_shown) {
+  std::string label;
+  const PictureField* unreadable = items.FirstUnreadableNumber(label);
+  if (unreadable == nullptr) return true;
+  Beep();
+  ShowProblem(label + " needs a whole number, -32768..32767");
+  form.Focus(*unreadable);
+  problem_shown = true;
+  return false;
+}
+
+}  // namespace
+
+void EditConfig() {
+  PaintEditorScreen();
+  Form form;
+  EditorItems items;
+  SetEditorColors();
+  form.AddItem(items.path);
+  for (PictureField& field : items.pictures) form.AddItem(field);
+  form.AddItem(items.save);
+  form.AddItem(items.abort);
+  form.AddItem(items.hotkeys);
+  // The usual hint comes back once the operator moves on from a problem.
+  bool problem_shown = false;
+  form.OnLeave = [&problem_shown](uint16_t&) {
+    if (problem_shown) ShowHint();
+    problem_shown = false;
+    return kNoAction;
+  };
+  do {
+    EditResult = form.Run();
+  } while (EditResult != kCancel && !AcceptForSaving(items, form, problem_shown));
+  if (EditResult != kCancel) SaveConfig(items.Texts());
+}
+
+}  // namespace zv

@@ -1,0 +1,122 @@
+#include "app/editor_items.h"
+
+#include <string_view>
+
+#include "app/number_lines.h"
+#include "app/program_flow.h"
+#include "input/key_codes.h"
+#include "screen/screen_writer.h"
+#include "util/strip_char.h"
+
+namespace zv {
+
+namespace {
+
+constexpr uint8_t kMessageX = 15;
+constexpr uint8_t kMessageY = 18;
+constexpr Attr kNoteAttr = 0x7E;
+constexpr uint8_t kUpperCase = 1;
+// The games-per-day field up to the card-back colour hold numbers.
+constexpr std::size_t kNumberFields = 6;
+
+struct PictureSpec {
+  uint8_t x, y;
+  std::string_view picture;
+  std::string_view label;
+  char hotkey;
+  std::string_view message;
+  uint8_t note_x;
+  std::string_view note;
+};
+
+// The fields after the path, in form (and file) order.
+constexpr PictureSpec kPictures[] = {
+    {29, 8, "##", "~G~ames per day", 'G', "Number of regular games allowed each day", 41, "[1-99]"},
+    {33, 9, "##", "ma~X~ games per day", 'X', "Maximum number of games each day, including free",
+     41, "[1-99]"},
+    {32, 10, "##", "Number of ~R~ounds", 'R', "Number of times your users may go through the deck",
+     41, "[1-99]"},
+    {38, 11, "##", "Number of ~M~ake-up days", 'M', "Number of make-up days allowed each day", 41,
+     "[0-30]"},
+    {29, 12, "#", "Primary ~C~olor", 'C', "This is the main color of the game", 40,
+     "\xDA 1=blue,2=green,3=cyan,4=red \xBF"},
+    {31, 13, "#", "Card ~B~ack color", 'B', "This is the color of the back of the cards", 40,
+     "\xC0 5=magenta, 6=brown, 7=gray  \xD9"},
+    {33, 14, "***", "Card back m~E~ssage", 'E', "3 characters that are displayed on the card backs",
+     41, "[3 characters max]"},
+    {30, 15, "*", "Keep ~L~og file?", 'L', "Do you want to keep a log file of game activity?", 41,
+     "[Y/N]"},
+};
+
+// The starting texts of the eight picture fields, from Config.
+std::array<std::string, 8> PictureValues() {
+  return {IntText(Config.GamesPerDay),  IntText(Config.MaxGamesPerDay),
+          IntText(Config.Rounds),       IntText(Config.MakeUpDays),
+          IntText(Config.PrimaryColor), IntText(Config.CardBackColor),
+          Config.CardBackMessage,       std::string(1, Config.KeepLog)};
+}
+
+void SetUpPicture(PictureField& field, const PictureSpec& spec, const std::string& value,
+                  bool upper_case) {
+  field.SetLabel(spec.label);
+  field.SetValue(value);
+  field.SetHotkey(AltLetter(spec.hotkey));
+  field.SetInputFlags(kAutoAdvance);
+  field.SetCursorRule(0);
+  if (upper_case) {
+    field.SetCaseRule(kUpperCase);
+    field.SetCaseWhileTyping(true);
+  }
+  field.SetMessage(kMessageX, kMessageY, spec.message);
+  Screen->WriteAt(spec.note_x, spec.y, kNoteAttr, spec.note);
+}
+
+template <std::size_t... I>
+std::array<PictureField, sizeof...(I)> MakePictures(std::index_sequence<I...>) {
+  return {PictureField(kPictures[I].x, kPictures[I].y, kPictures[I].picture)...};
+}
+
+}  // namespace
+
+EditorItems::EditorItems()
+    : path(33, 7, 36),
+      pictures(MakePictures(std::make_index_sequence<std::size(kPictures)>())),
+      save(23, 20, " ~S~ave ", kFinish),
+      abort(50, 20, " ~A~bort ", kCancel) {
+  path.SetLabel("~P~ath to drop file");
+  path.SetValue(Config.DropFilePath);
+  path.SetHotkey(AltLetter('P'));
+  path.SetCursorRule(0);
+  path.SetCaseRule(kUpperCase);
+  path.SetCaseWhileTyping(true);
+  path.SetMessage(kMessageX, kMessageY, "Enter complete path to your BBS drop file here");
+
+  const std::array<std::string, 8> values = PictureValues();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const bool keep_log = i + 1 == pictures.size();
+    SetUpPicture(pictures[i], kPictures[i], values[i], keep_log);
+  }
+
+  save.SetHotkey(AltLetter('S'));
+  save.SetMessage(kMessageX, kMessageY, "SAVE configuration file and exit");
+  abort.SetHotkey(AltLetter('A'));
+  abort.SetMessage(kMessageX, kMessageY, "Quit editor without saving");
+}
+
+ConfigTexts EditorItems::Texts() const {
+  ConfigTexts texts;
+  texts[0] = path.GetValue();
+  for (std::size_t i = 0; i < pictures.size(); ++i) texts[i + 1] = pictures[i].GetValue();
+  return texts;
+}
+
+const PictureField* EditorItems::FirstUnreadableNumber(std::string& label) const {
+  for (std::size_t i = 0; i < kNumberFields; ++i) {
+    if (IsWholeNumberText(pictures[i].GetValue())) continue;
+    label = StripChar('A', '~', kPictures[i].label);
+    return &pictures[i];
+  }
+  return nullptr;
+}
+
+}  // namespace zv
