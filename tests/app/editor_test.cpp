@@ -1,0 +1,167 @@
+// The editor on the fake PC, for what a terminal cannot show: the cursor's
+// shape per field, the beeps, the pause after a click, and the refused save.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/config_file.h"
+#include "app/edit_config.h"
+#include "app/run_time.h"
+#include "input/key_codes.h"
+#include "input/key_input.h"
+#include "support/fake_pc.h"
+
+namespace zv {
+namespace {
+
+constexpr uint64_t kGap = 1000;
+constexpr int kHelpRow = 18;
+constexpr int kHintRow = 22;
+constexpr uint16_t kBeepHertz = 2000;
+constexpr const char* kDefaultBytes = "C:\\BBS\\\r\n2\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n";
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { run_time_.emplace(pc_.Services()); }
+
+  // Runs the editor over ZORVANE.CFG (the defaults when `file` is empty)
+  // with the script given so far.
+  void RunEditor(const std::string& file = "") {
+    if (!file.empty()) pc_.files.AddFile("ZORVANE.CFG", file);
+    BindConfigFile(pc_.files, "ZORVANE.CFG");
+    LoadConfig();
+    EditConfig();
+  }
+  void Key(KeyCode code) {
+    at_ += kGap;
+    pc_.clock.At(at_, [code] { Keys->QueueKey(code); });
+  }
+  void Type(const std::string& text) {
+    for (const char c : text) Key(static_cast<uint8_t>(c));
+  }
+  // Looks at the PC half way to the next key.
+  void Check(std::function<void()> look) { pc_.clock.At(at_ + kGap / 2, std::move(look)); }
+  void ClickAt(int column, int row) {
+    at_ += kGap;
+    pc_.clock.At(at_, [this, column, row] {
+      pc_.mouse.MoveToCell(column, row);
+      pc_.mouse.Press(0);
+    });
+    pc_.clock.At(at_ + 40, [this] { pc_.mouse.Release(0); });
+  }
+  std::string Row(int y) const { return pc_.video.RowText(y); }
+  bool Shows(int y, const std::string& text) const {
+    return Row(y).find(text) != std::string::npos;
+  }
+  int Beeps() const {
+    int beeps = 0;
+    for (const auto& tone : pc_.speaker.Tones()) beeps += tone.hertz == kBeepHertz;
+    return beeps;
+  }
+  std::pair<uint8_t, uint8_t> CursorShape() const {
+    return {pc_.video.CursorTypeStart(), pc_.video.CursorTypeEnd()};
+  }
+
+  fake::FakePc pc_;
+  std::optional<RunTime> run_time_;
+  uint64_t at_ = 0;
+};
+
+TEST_F(EditorTest, EachFieldKeepsItsOwnInsertModeAndCursorShape) {
+  std::pair<uint8_t, uint8_t> path_start, path_toggled, games, path_again;
+  Check([&] { path_start = CursorShape(); });
+  Key(kIns);
+  Check([&] { path_toggled = CursorShape(); });
+  Key(kTab);
+  Check([&] { games = CursorShape(); });
+  Key(kShiftTab);
+  Check([&] { path_again = CursorShape(); });
+  Key(kEscape);
+  RunEditor();
+  EXPECT_NE(path_toggled, path_start);
+  EXPECT_EQ(games, path_start) << "the games field was never toggled";
+  EXPECT_EQ(path_again, path_toggled);
+}
+
+TEST_F(EditorTest, RefusedCharactersBeepAndChangeNothing) {
+  Key(kTab);
+  Type("x");  // a letter in a "#" position
+  int beeps = -1;
+  Check([&] { beeps = Beeps(); });
+  Key(kF10);
+  RunEditor();
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"), kDefaultBytes);
+}
+
+TEST_F(EditorTest, AClickOnALabelMovesTheFocusAfterTheClickPause) {
+  ClickAt(16, 9);  // the label of the maximum-games field
+  const uint64_t click = at_;
+  bool moved_early = true, moved_late = false;
+  pc_.clock.At(click + 100, [&] { moved_early = Shows(kHelpRow, "Maximum number of games"); });
+  pc_.clock.At(click + 400, [&] { moved_late = Shows(kHelpRow, "Maximum number of games"); });
+  Key(kEscape);
+  RunEditor();
+  EXPECT_FALSE(moved_early) << "the focus moves only after the 175 ms pause";
+  EXPECT_TRUE(moved_late);
+}
+
+TEST_F(EditorTest, ANumberFieldTheReaderCouldNotReadIsNotSaved) {
+  Key(kTab);
+  Key(AltLetter('D'));  // clears the games-per-day field
+  Key(kF10);
+  bool told = false, focused = false;
+  int beeps = -1;
+  std::optional<std::string> file_then;
+  Check([&] {
+    told = Shows(kHintRow, "Games per day needs a whole number, -32768..32767");
+    focused = Shows(kHelpRow, "Number of regular games allowed each day");
+    beeps = Beeps();
+    file_then = pc_.files.Contents("ZORVANE.CFG");
+  });
+  Type("7");  // one digit of two: the focus stays
+  bool hint_back = false;
+  Key(kTab);
+  Check([&] { hint_back = Shows(kHintRow, "Tab, ALT + Letter, or Mouse to Enter and move"); });
+  Key(kF10);
+  RunEditor();
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(focused);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(file_then, std::nullopt) << "nothing written";
+  EXPECT_TRUE(hint_back);
+  EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"),
+            "C:\\BBS\\\r\n7\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n");
+}
+
+TEST_F(EditorTest, EscapeAfterARefusalLeavesTheFileAsItWas) {
+  const std::string file = "D:\\\r\n3\r\n4\r\n5\r\n6\r\n7\r\n1\r\nABC\r\nY\r\n";
+  Key(AltLetter('R'));
+  Type("-");
+  Key(kF10);
+  Key(kEscape);
+  RunEditor(file);
+  EXPECT_EQ(EditResult, kCancel);
+  EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"), file);
+}
+
+TEST_F(EditorTest, TextsTheReaderTakesAreSavedAsTyped) {
+  Key(AltLetter('M'));
+  Type("00");  // the make-up days; full, so on to the primary colour
+  Type("-");   // which the reader would refuse, and on to the card-back colour
+  Type("3");
+  Key(AltLetter('C'));
+  Type("9");  // the primary colour mended before saving
+  Key(kF10);
+  RunEditor("C:\\X\\\r\n123\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n");
+  EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"),
+            "C:\\X\\\r\n123\r\n10\r\n5\r\n00\r\n9\r\n3\r\nZOR\r\nN\r\n")
+      << "a value wider than its picture is saved whole";
+}
+
+}  // namespace
+}  // namespace zv
