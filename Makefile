@@ -1,5 +1,5 @@
 # Shorthands for the scripts the README gives.
-.PHONY: run test bench fuzz format clean
+.PHONY: run test bench fuzz install format clean
 
 run:
 	bash scripts/run.sh
@@ -17,6 +17,15 @@ bench:
 SECONDS ?= 30
 fuzz:
 	bash scripts/fuzz.sh $(SECONDS)
+
+# make install PREFIX=/usr/local DESTDIR=/tmp/stage installs the editor and
+# its manual page.
+PREFIX ?= /usr/local
+install:
+	bash scripts/install-deps.sh
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_TESTS=OFF
+	cmake --build build/release -j $$(nproc) --target zorvcfg
+	DESTDIR=$(DESTDIR) cmake --install build/release --prefix $(PREFIX)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
