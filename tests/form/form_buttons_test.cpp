@@ -37,11 +37,6 @@ class FormWithButtons : public ScriptedForm {
       return kNoAction;
     };
   }
-  Action RunScript(std::initializer_list<KeyCode> codes) {
-    Script(codes);
-    Key(kCancelRequest);
-    return form_.Run();
-  }
 
   Log log;
   TestItem first{"first", 10, 2, 14, 2, &log};

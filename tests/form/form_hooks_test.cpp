@@ -19,10 +19,10 @@ using test::Log;
 using test::TestItem;
 
 // Items a, b and c with identifiers 1, 2 and 3; Down answers next, F1 help.
-class FormHooks : public ScriptedForm {
+class FormHooks : public ThreeItemForm {
  protected:
   void SetUp() override {
-    ScriptedForm::SetUp();
+    ThreeItemForm::SetUp();
     uint16_t id = 1;
     for (TestItem* item : {&a, &b, &c}) {
       item->SetID(id++);
@@ -30,16 +30,6 @@ class FormHooks : public ScriptedForm {
       form_.AddItem(*item);
     }
   }
-  Action RunScript(std::initializer_list<KeyCode> codes) {
-    Script(codes);
-    Key(kCancelRequest);
-    return form_.Run();
-  }
-
-  Log log;
-  TestItem a{"a", 10, 2, 14, 2, &log};
-  TestItem b{"b", 10, 4, 14, 4, &log};
-  TestItem c{"c", 10, 6, 14, 6, &log};
 };
 
 TEST_F(FormHooks, AKeyHookThatNamesAnItemSendsTheEventThere) {
@@ -157,10 +147,10 @@ class NoticeItem : public TestItem {
   Log& log_;
 };
 
-class FormNotices : public ScriptedForm {
+class FormNotices : public ThreeItemForm {
  protected:
   void SetUp() override {
-    ScriptedForm::SetUp();
+    ThreeItemForm::SetUp();
     for (NoticeItem* item : {&p, &q, &r}) form_.AddItem(*item);
     p.key_answers[kF2] = kPassNotice;
     p.post = {7, 0, 0, 0};

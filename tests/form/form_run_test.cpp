@@ -23,25 +23,15 @@ using test::TestItem;
 
 // Three one-row items in rows 2, 4 and 6, columns 10 to 14; Down answers
 // next and Up previous on each. KeyCode 600 ends every script.
-class FormRun : public ScriptedForm {
+class FormRun : public ThreeItemForm {
  protected:
   void SetUp() override {
-    ScriptedForm::SetUp();
+    ThreeItemForm::SetUp();
     for (TestItem* item : {&a, &b, &c}) {
       item->key_answers = {{kDown, kNextItem}, {kUp, kPreviousItem}};
       form_.AddItem(*item);
     }
   }
-  Action RunScript(std::initializer_list<KeyCode> codes) {
-    Script(codes);
-    Key(kCancelRequest);
-    return form_.Run();
-  }
-
-  Log log;
-  TestItem a{"a", 10, 2, 14, 2, &log};
-  TestItem b{"b", 10, 4, 14, 4, &log};
-  TestItem c{"c", 10, 6, 14, 6, &log};
 };
 
 TEST_F(FormRun, MovesWrapBothWaysAndSkipInactiveItems) {

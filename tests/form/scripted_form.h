@@ -9,6 +9,7 @@
 #include "form/form.h"
 #include "form_fixture.h"
 #include "input/key_input.h"
+#include "test_items.h"
 
 namespace zv {
 
@@ -45,9 +46,27 @@ class ScriptedForm : public FormTest {
     };
   }
 
+  // Runs the form over the script so far and the given keys, then
+  // KeyCode 600, which cancels any run that is still going.
+  Action RunScript(std::initializer_list<KeyCode> codes) {
+    Script(codes);
+    Key(kCancelRequest);
+    return form_.Run();
+  }
+
   Form form_;
   uint64_t at_ = 0;
   std::vector<uint64_t> event_ms_;
+};
+
+// Three one-row items a, b and c in rows 2, 4 and 6, columns 10 to 14,
+// logging what the form asks of them.
+class ThreeItemForm : public ScriptedForm {
+ protected:
+  test::Log log;
+  test::TestItem a{"a", 10, 2, 14, 2, &log};
+  test::TestItem b{"b", 10, 4, 14, 4, &log};
+  test::TestItem c{"c", 10, 6, 14, 6, &log};
 };
 
 }  // namespace zv
