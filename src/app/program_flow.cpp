@@ -25,7 +25,7 @@ std::string UpperText(std::string text) {
 
 int RunProgram(const platform::Pc& pc) {
   const RunTime run_time(pc);
-  BindConfigFile(pc.files, "ZORVANE.CFG");
+  BindConfigFile(pc.files, kConfigFileName);
   LoadConfig();
   platform::Console->ClearScreen();
   return 0;

@@ -26,6 +26,9 @@ class FakeFiles : public platform::FileServices {
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
   int SyncDirectory(const std::string&) override { return 0; }
+  // The words a POSIX system has for each failure; an armed fault says
+  // what its number usually stands for.
+  std::string LastFailure() const override { return last_failure_; }
 
   // Test controls.
   void AddFile(const std::string& path, const std::string& bytes, uint32_t permissions = 0644);
@@ -58,6 +61,7 @@ class FakeFiles : public platform::FileServices {
     bool writable = false;
   };
   OpenFile* Find(platform::FileHandle handle);
+  int Failed(int error, const char* reason = nullptr);
 
   std::map<std::string, Node> nodes_;
   std::map<platform::FileHandle, OpenFile> handles_;
@@ -65,6 +69,7 @@ class FakeFiles : public platform::FileServices {
   std::optional<std::size_t> space_;
   std::size_t written_ = 0;
   int open_error_ = 0, read_error_ = 0, sync_error_ = 0, close_error_ = 0, rename_error_ = 0;
+  std::string last_failure_;
 };
 
 }  // namespace zv::fake
