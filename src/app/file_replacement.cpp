@@ -47,11 +47,15 @@ std::string CreateBeside(platform::FileServices& files, const std::string& repor
   return {};
 }
 
-// Writes and syncs; answers the first error, the handle closed either way.
-int WriteAll(platform::FileServices& files, platform::FileHandle handle, const std::string& bytes) {
+// Writes and syncs; answers the first error and why, the handle closed
+// either way.
+int WriteAll(platform::FileServices& files, platform::FileHandle handle, const std::string& bytes,
+             std::string& reason) {
   int error = files.Write(handle, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   if (error == 0) error = files.Sync(handle);
+  if (error != 0) reason = files.LastFailure();
   const int close_error = files.Close(handle);
+  if (error == 0 && close_error != 0) reason = files.LastFailure();
   return error != 0 ? error : close_error;
 }
 
@@ -69,11 +73,12 @@ void ReplaceFile(platform::FileServices& files, const std::string& name, const s
       facts.exists ? std::optional<uint32_t>(facts.permissions) : std::nullopt;
   platform::FileHandle handle;
   const std::string fresh = CreateBeside(files, name, target, permissions, handle);
-  int error = WriteAll(files, handle, bytes);
+  std::string reason;
+  int error = WriteAll(files, handle, bytes, reason);
   if (error == 0) error = files.Rename(fresh, target);
   if (error != 0) {
     // The first failure is the one reported; the new file goes if it can.
-    const std::string reason = files.LastFailure();
+    if (reason.empty()) reason = files.LastFailure();
     static_cast<void>(files.Remove(fresh));
     platform::RunError(error, CannotWrite(name, reason));
   }

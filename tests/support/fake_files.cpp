@@ -145,6 +145,10 @@ int FakeFiles::Remove(const std::string& path) {
   return nodes_.erase(path) == 0 ? Failed(kNotFound) : 0;
 }
 
+int FakeFiles::SyncDirectory(const std::string&) {
+  return sync_directory_error_ != 0 ? Failed(sync_directory_error_) : 0;
+}
+
 void FakeFiles::AddFile(const std::string& path, const std::string& bytes, uint32_t permissions) {
   nodes_[path] = {Kind::kFile, bytes, permissions};
 }
