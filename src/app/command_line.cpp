@@ -27,9 +27,8 @@ constexpr char kAbout[] =
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when the editor ends or the file reads well; 1 without a\n"
-    "terminal, or when standard output cannot be written; 2 for a wrong command\n"
-    "line or DIRECTORY; otherwise the number of the run-time error that stopped\n"
-    "it.\n";
+    "terminal or when standard output cannot be written; 2 for a wrong command\n"
+    "line or DIRECTORY; else the number of the run-time error that stopped it.\n";
 
 CommandLine Wrong(std::string problem) {
   return {Command::kWrong, std::nullopt, std::move(problem)};

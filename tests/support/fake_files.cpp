@@ -6,7 +6,8 @@ namespace zv::fake {
 
 namespace {
 constexpr uint32_t kOwnerWrite = 0200;
-constexpr int kNotFound = 2, kPathNotFound = 3, kAccessDenied = 5, kDiskFull = 101;
+constexpr int kNotFound = 2, kPathNotFound = 3, kTooManyOpen = 4, kAccessDenied = 5,
+              kDiskFull = 101;
 constexpr int kNotOpen = 103, kNotForOutput = 105;
 
 // What a POSIX system says for the failure a number stands for.
@@ -15,7 +16,7 @@ const char* ReasonFor(int error) {
     case kNotFound:
     case kPathNotFound:
       return "No such file or directory";
-    case 4:
+    case kTooManyOpen:
       return "Too many open files";
     case kAccessDenied:
       return "Permission denied";
