@@ -35,7 +35,9 @@ CommandLine Wrong(std::string problem) {
 }
 
 std::string Quoted(std::string_view argument) {
-  return "'" + std::string(argument) + "'";
+  std::string quoted(1, '\'');
+  quoted.append(argument);
+  return quoted + '\'';
 }
 
 }  // namespace
