@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/file_replacement.h"
+#include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "app/text_reader.h"
 #include "platform/halt.h"
@@ -32,19 +33,7 @@ std::string PathLine(std::string path) {
   return path;
 }
 
-}  // namespace
-
-void BindConfigFile(platform::FileServices& files, const std::string& name) {
-  config_files = &files;
-  config_name = name;
-}
-
-void LoadConfig() {
-  if (!FileExists(*config_files, config_name)) {
-    Config = ConfigRecord{};
-    return;
-  }
-  TextReader reader(*config_files, config_name);
+void ReadConfig(TextReader& reader) {
   platform::RunErrorIf(reader.TakeError());
   Config.DropFilePath = reader.ReadText(kPathLength);
   reader.SkipLine();
@@ -61,6 +50,40 @@ void LoadConfig() {
   platform::RunErrorIf(reader.TakeError());
   reader.Close();
   platform::RunErrorIf(reader.TakeError());
+}
+
+// The plain words for a stop while reading: the number that failed and its
+// line, or why the file services failed.
+std::string ReadingFailure(const TextReader& reader, int error) {
+  const NumberRun& number = reader.LastNumber();
+  if (error == platform::kRangeCheckError ||
+      (error == platform::kInvalidNumber && number.too_wide)) {
+    return OutsideRange(config_name, number.line, number.text);
+  }
+  if (error == platform::kInvalidNumber)
+    return NotAWholeNumber(config_name, number.line, number.text);
+  return CannotRead(config_name, reader.FileFailure());
+}
+
+}  // namespace
+
+void BindConfigFile(platform::FileServices& files, const std::string& name) {
+  config_files = &files;
+  config_name = name;
+}
+
+void LoadConfig() {
+  if (!FileExists(*config_files, config_name)) {
+    Config = ConfigRecord{};
+    return;
+  }
+  TextReader reader(*config_files, config_name);
+  try {
+    ReadConfig(reader);
+  } catch (platform::ProgramHalt& halt) {
+    halt.SetDetail(ReadingFailure(reader, halt.ExitCode()));
+    throw;
+  }
 }
 
 std::string ConfigFileBytes(const ConfigTexts& texts) {

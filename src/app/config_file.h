@@ -8,6 +8,9 @@
 
 namespace zv {
 
+// The plain name, with no directory part.
+inline constexpr char kConfigFileName[] = "ZORVANE.CFG";
+
 // The one handle of the run: the file services and the plain name,
 // always in the current directory.
 void BindConfigFile(platform::FileServices& files, const std::string& name);

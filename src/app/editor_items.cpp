@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/config_labels.h"
 #include "app/number_lines.h"
 #include "app/program_flow.h"
 #include "input/key_codes.h"
@@ -22,30 +23,26 @@ constexpr std::size_t kNumberFields = 6;
 struct PictureSpec {
   uint8_t x, y;
   std::string_view picture;
-  std::string_view label;
   char hotkey;
   std::string_view message;
   uint8_t note_x;
   std::string_view note;
 };
 
-// The fields after the path, in form (and file) order.
+// The fields after the path, in form (and file) order; their labels are
+// kConfigLabels[1..8].
 constexpr PictureSpec kPictures[] = {
-    {29, 8, "##", "~G~ames per day", 'G', "Number of regular games allowed each day", 41, "[1-99]"},
-    {33, 9, "##", "ma~X~ games per day", 'X', "Maximum number of games each day, including free",
-     41, "[1-99]"},
-    {32, 10, "##", "Number of ~R~ounds", 'R', "Number of times your users may go through the deck",
-     41, "[1-99]"},
-    {38, 11, "##", "Number of ~M~ake-up days", 'M', "Number of make-up days allowed each day", 41,
-     "[0-30]"},
-    {29, 12, "#", "Primary ~C~olor", 'C', "This is the main color of the game", 40,
+    {29, 8, "##", 'G', "Number of regular games allowed each day", 41, "[1-99]"},
+    {33, 9, "##", 'X', "Maximum number of games each day, including free", 41, "[1-99]"},
+    {32, 10, "##", 'R', "Number of times your users may go through the deck", 41, "[1-99]"},
+    {38, 11, "##", 'M', "Number of make-up days allowed each day", 41, "[0-30]"},
+    {29, 12, "#", 'C', "This is the main color of the game", 40,
      "\xDA 1=blue,2=green,3=cyan,4=red \xBF"},
-    {31, 13, "#", "Card ~B~ack color", 'B', "This is the color of the back of the cards", 40,
+    {31, 13, "#", 'B', "This is the color of the back of the cards", 40,
      "\xC0 5=magenta, 6=brown, 7=gray  \xD9"},
-    {33, 14, "***", "Card back m~E~ssage", 'E', "3 characters that are displayed on the card backs",
-     41, "[3 characters max]"},
-    {30, 15, "*", "Keep ~L~og file?", 'L', "Do you want to keep a log file of game activity?", 41,
-     "[Y/N]"},
+    {33, 14, "***", 'E', "3 characters that are displayed on the card backs", 41,
+     "[3 characters max]"},
+    {30, 15, "*", 'L', "Do you want to keep a log file of game activity?", 41, "[Y/N]"},
 };
 
 // The starting texts of the eight picture fields, from Config.
@@ -56,9 +53,9 @@ std::array<std::string, 8> PictureValues() {
           Config.CardBackMessage,       std::string(1, Config.KeepLog)};
 }
 
-void SetUpPicture(PictureField& field, const PictureSpec& spec, const std::string& value,
-                  bool upper_case) {
-  field.SetLabel(spec.label);
+void SetUpPicture(PictureField& field, const PictureSpec& spec, std::string_view label,
+                  const std::string& value, bool upper_case) {
+  field.SetLabel(label);
   field.SetValue(value);
   field.SetHotkey(AltLetter(spec.hotkey));
   field.SetInputFlags(kAutoAdvance);
@@ -83,7 +80,7 @@ EditorItems::EditorItems()
       pictures(MakePictures(std::make_index_sequence<std::size(kPictures)>())),
       save(23, 20, " ~S~ave ", kFinish),
       abort(50, 20, " ~A~bort ", kCancel) {
-  path.SetLabel("~P~ath to drop file");
+  path.SetLabel(kConfigLabels[0]);
   path.SetValue(Config.DropFilePath);
   path.SetHotkey(AltLetter('P'));
   path.SetCursorRule(0);
@@ -94,7 +91,7 @@ EditorItems::EditorItems()
   const std::array<std::string, 8> values = PictureValues();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const bool keep_log = i + 1 == pictures.size();
-    SetUpPicture(pictures[i], kPictures[i], values[i], keep_log);
+    SetUpPicture(pictures[i], kPictures[i], kConfigLabels[i + 1], values[i], keep_log);
   }
 
   save.SetHotkey(AltLetter('S'));
@@ -113,7 +110,7 @@ ConfigTexts EditorItems::Texts() const {
 const PictureField* EditorItems::FirstUnreadableNumber(std::string& label) const {
   for (std::size_t i = 0; i < kNumberFields; ++i) {
     if (IsWholeNumberText(pictures[i].GetValue())) continue;
-    label = StripChar('A', '~', kPictures[i].label);
+    label = StripChar('A', '~', kConfigLabels[i + 1]);
     return &pictures[i];
   }
   return nullptr;

@@ -1,56 +1,111 @@
-// zorvcfg: the Zorvane configuration editor on the controlling terminal.
+// zorvcfg: the Zorvane configuration editor on the controlling terminal,
+// and its check of ZORVANE.CFG without one.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/config_check.h"
+#include "app/outcome.h"
+#include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
+#include "terminal/services/posix_files.h"
 #include "terminal/services/terminal_pc.h"
 
 namespace {
 
-// How a run ended, kept until the terminal is given back: the exit code,
-// the report for standard output and a message for standard error.
-struct Outcome {
-  int code = 0;
-  std::string report;
-  std::string message;
-};
+using zv::Outcome;
+namespace platform = zv::platform;
 
-Outcome RunOnTerminal(const zv::platform::Pc& pc) {
-  namespace platform = zv::platform;
+constexpr int kWrongCommandLine = 2;
+// No terminal, or standard output cannot be written.
+constexpr int kCannotRun = 1;
+
+// Runs the action, turning every way it can stop into an Outcome.
+template <typename Action>
+Outcome Guarded(Action action) {
   try {
-    return {zv::RunProgram(pc), "", ""};
+    return action();
   } catch (const platform::ProgramHalt& halt) {
-    return {halt.ExitCode(), halt.Report(), ""};
+    return {halt.ExitCode(), halt.Report(), zv::PlainLineOf(halt)};
   } catch (const std::bad_alloc&) {
     return {platform::kHeapOverflow,
-            platform::RunErrorReport(platform::kHeapOverflow, platform::SourceSite::Current()), ""};
+            platform::RunErrorReport(platform::kHeapOverflow, platform::SourceSite::Current()),
+            "zorvcfg: " + zv::RunErrorWords(platform::kHeapOverflow) + "\n"};
   } catch (const std::exception& failure) {
-    return {1, "", std::string("zorvcfg: ") + failure.what()};
+    return {kCannotRun, "", std::string("zorvcfg: ") + failure.what() + "\n"};
   }
 }
 
-}  // namespace
-
-int main() {
-  Outcome outcome;
+Outcome EditOnTerminal() {
   try {
     // The terminal is given back when `terminal` goes, on every way out;
     // only then is anything printed.
     const std::unique_ptr<zv::terminal::TerminalPc> terminal = zv::terminal::TerminalPc::Open();
-    outcome = RunOnTerminal(terminal->Services());
+    return Guarded([&] { return Outcome{zv::RunProgram(terminal->Services()), "", ""}; });
   } catch (const zv::terminal::TerminalUnusable& unusable) {
-    outcome = {1, "", unusable.what()};
+    return {kCannotRun, "", std::string(unusable.what()) + "\n"};
   } catch (const std::exception& failure) {
-    outcome = {1, "", std::string("zorvcfg: cannot take the terminal: ") + failure.what()};
+    return {kCannotRun, "",
+            std::string("zorvcfg: cannot take the terminal: ") + failure.what() + "\n"};
   }
-  // Standard output carries only the run-time error report, so it can be
-  // redirected while the editor shows on the terminal.
-  std::fputs(outcome.report.c_str(), stdout);
-  std::fflush(stdout);
-  if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
-  return outcome.code;
+}
+
+Outcome CheckOnDisk() {
+  zv::terminal::PosixFiles files;
+  return Guarded([&] { return zv::CheckConfig(files); });
+}
+
+// After a failed chdir.
+Outcome NoSuchDirectory(const std::string& directory) {
+  return {kWrongCommandLine, "",
+          "zorvcfg: cannot change into '" + directory + "': " + std::strerror(errno) + "\n"};
+}
+
+Outcome Run(const zv::CommandLine& line) {
+  switch (line.command) {
+    case zv::Command::kHelp:
+      return {0, zv::HelpText(), ""};
+    case zv::Command::kVersion:
+      return {0, "zorvcfg " ZORVCFG_VERSION "\n", ""};
+    case zv::Command::kWrong:
+      return {kWrongCommandLine, "", "zorvcfg: " + line.problem + "\n" + zv::UsageText()};
+    case zv::Command::kEdit:
+    case zv::Command::kCheck:
+      break;
+  }
+  // ZORVANE.CFG is always the plain name, so the directory is made current
+  // before anything else.
+  if (line.directory && ::chdir(line.directory->c_str()) != 0)
+    return NoSuchDirectory(*line.directory);
+  return line.command == zv::Command::kCheck ? CheckOnDisk() : EditOnTerminal();
+}
+
+// Standard output carries only the report or what was asked for, so it can
+// be redirected while the editor shows on the terminal. Output that does
+// not reach it is a failure too.
+int Finish(const Outcome& outcome) {
+  std::fputs(outcome.output.c_str(), stdout);
+  const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  const int write_error = errno;
+  std::fputs(outcome.message.c_str(), stderr);
+  if (written) return outcome.code;
+  std::fprintf(stderr, "zorvcfg: cannot write standard output: %s\n", std::strerror(write_error));
+  return outcome.code != 0 ? outcome.code : kCannotRun;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return Finish(Run(zv::ParseCommandLine(arguments)));
 }

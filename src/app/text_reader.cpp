@@ -20,8 +20,10 @@ int DigitValue(char c, int base) {
   return value < base ? value : -1;
 }
 
-// The whole token as a number within 32 bits signed, or false.
-bool ConvertNumber(const std::string& token, int32_t& value) {
+enum class Conversion { kNumber, kNotANumber, kTooWide };
+
+// The whole token as a number within 32 bits signed.
+Conversion ConvertNumber(const std::string& token, int32_t& value) {
   std::size_t i = 0;
   const bool negative = i < token.size() && token[i] == '-';
   if (i < token.size() && (token[i] == '-' || token[i] == '+')) ++i;
@@ -30,24 +32,27 @@ bool ConvertNumber(const std::string& token, int32_t& value) {
     base = 16;
     ++i;
   }
-  if (i == token.size()) return false;
+  if (i == token.size()) return Conversion::kNotANumber;
   const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int32_t>::min())
                                    : std::numeric_limits<int32_t>::max();
   long long magnitude = 0;
+  bool too_wide = false;
   for (; i < token.size(); ++i) {
     const int digit = DigitValue(token[i], base);
-    if (digit < 0) return false;
-    magnitude = magnitude * base + digit;
-    if (magnitude > limit) return false;
+    if (digit < 0) return Conversion::kNotANumber;
+    // Past the limit the digits are still checked, the value no longer grows.
+    if (!too_wide) magnitude = magnitude * base + digit;
+    too_wide = too_wide || magnitude > limit;
   }
+  if (too_wide) return Conversion::kTooWide;
   value = static_cast<int32_t>(negative ? -magnitude : magnitude);
-  return true;
+  return Conversion::kNumber;
 }
 
 }  // namespace
 
 TextReader::TextReader(platform::FileServices& files, const std::string& name) : files_(files) {
-  Record(files_.Open(name, platform::OpenMode::kRead, handle_));
+  RecordFileResult(files_.Open(name, platform::OpenMode::kRead, handle_));
   open_ = !Failed();
 }
 
@@ -61,6 +66,11 @@ void TextReader::Record(int error) {
   if (error_ == 0) error_ = error;
 }
 
+void TextReader::RecordFileResult(int error) {
+  if (error != 0 && !Failed()) file_failure_ = files_.LastFailure();
+  Record(error);
+}
+
 int TextReader::TakeError() {
   const int error = error_;
   error_ = 0;
@@ -70,7 +80,7 @@ int TextReader::TakeError() {
 int TextReader::Peek() {
   if (position_ == filled_ && !at_end_ && !Failed()) {
     std::size_t got = 0;
-    Record(files_.Read(handle_, buffer_.data(), buffer_.size(), got));
+    RecordFileResult(files_.Read(handle_, buffer_.data(), buffer_.size(), got));
     position_ = 0;
     filled_ = Failed() ? 0 : got;
     at_end_ = filled_ == 0;
@@ -107,15 +117,19 @@ int32_t TextReader::ReadInteger() {
     if (c == kEnd || c == kCtrlZ || c > ' ') break;
     Advance();
   }
-  std::string token;
-  while (!Failed() && token.size() < kMaxNumberLength) {
+  number_.text.clear();
+  number_.line = line_;
+  while (!Failed() && number_.text.size() < kMaxNumberLength) {
     const int c = Peek();
     if (c == kEnd || c <= ' ') break;
-    token += static_cast<char>(c);
+    number_.text += static_cast<char>(c);
     Advance();
   }
   int32_t value = 0;
-  if (!Failed() && !token.empty() && !ConvertNumber(token, value)) {
+  const Conversion conversion =
+      Failed() || number_.text.empty() ? Conversion::kNumber : ConvertNumber(number_.text, value);
+  number_.too_wide = conversion == Conversion::kTooWide;
+  if (conversion != Conversion::kNumber) {
     Record(platform::kInvalidNumber);
     value = 0;
   }
@@ -133,7 +147,7 @@ char TextReader::ReadChar() {
 void TextReader::Close() {
   if (!open_) return;
   open_ = false;
-  Record(files_.Close(handle_));
+  RecordFileResult(files_.Close(handle_));
 }
 
 }  // namespace zv

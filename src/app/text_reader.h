@@ -11,6 +11,14 @@
 
 namespace zv {
 
+// The last number run ReadInteger took, kept beside a pending error so a
+// stop can say where it was and what it read.
+struct NumberRun {
+  std::string text;
+  int line = 0;           // lines end at a CR, as the reader counts them
+  bool too_wide = false;  // a number, but beyond 32 bits signed
+};
+
 class TextReader {
  public:
   static constexpr char kCtrlZ = 26;
@@ -38,12 +46,20 @@ class TextReader {
   // Answers the pending error (0 for none) and clears it.
   int TakeError();
 
+  const NumberRun& LastNumber() const { return number_; }
+  // Why the file services failed, when the pending error is theirs.
+  const std::string& FileFailure() const { return file_failure_; }
+
  private:
   static constexpr int kEnd = -1;
   int Peek();
-  void Advance() { ++position_; }
+  void Advance() {
+    if (buffer_[position_++] == '\r') ++line_;
+  }
   bool Failed() const { return error_ != 0; }
   void Record(int error);
+  // A file-services result, with the reason when it is the first error.
+  void RecordFileResult(int error);
 
   platform::FileServices& files_;
   platform::FileHandle handle_ = -1;
@@ -52,6 +68,9 @@ class TextReader {
   std::array<uint8_t, 128> buffer_{};
   std::size_t position_ = 0, filled_ = 0;
   bool at_end_ = false;
+  int line_ = 1;
+  NumberRun number_;
+  std::string file_failure_;
 };
 
 }  // namespace zv

@@ -45,6 +45,11 @@ class FileServices {
   [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
   [[nodiscard]] virtual int Remove(const std::string& path) = 0;
   [[nodiscard]] virtual int SyncDirectory(const std::string& directory) = 0;
+
+  // Why the most recent call that failed did, in the system's words ("No
+  // space left on device"); kept until the next failure, so it is read
+  // right after the failing call.
+  virtual std::string LastFailure() const = 0;
 };
 
 }  // namespace zv::platform

@@ -28,4 +28,10 @@ void RunError(int number, SourceSite where) {
   throw ProgramHalt(number, RunErrorReport(number, where));
 }
 
+void RunError(int number, std::string detail, SourceSite where) {
+  ProgramHalt halt(number, RunErrorReport(number, where));
+  halt.SetDetail(std::move(detail));
+  throw halt;
+}
+
 }  // namespace zv::platform

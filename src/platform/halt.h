@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/run_errors.h"
 #include "platform/source_site.h"
@@ -18,10 +19,16 @@ class ProgramHalt : public std::exception {
   // The whole line for standard output, line end included.
   const std::string& Report() const { return report_; }
   const char* what() const noexcept override { return report_.c_str(); }
+  // What went wrong in plain words (a file, a line, a reason), for
+  // standard error after the report; empty when nothing more is known.
+  const std::string& Detail() const { return detail_; }
+  // Set where the failure is understood, on the way out.
+  void SetDetail(std::string detail) { detail_ = std::move(detail); }
 
  private:
   int exit_code_;
   std::string report_;
+  std::string detail_;
 };
 
 // "Runtime error NNN at SSSS:OOOO." The location names the failing site:
@@ -29,6 +36,9 @@ class ProgramHalt : public std::exception {
 std::string RunErrorReport(int number, SourceSite where);
 
 [[noreturn]] void RunError(int number, SourceSite where = SourceSite::Current());
+// The same, with the plain words for standard error.
+[[noreturn]] void RunError(int number, std::string detail,
+                           SourceSite where = SourceSite::Current());
 
 // Stops with the given number unless it is 0: for the results of the file
 // services and the pending input-output error.

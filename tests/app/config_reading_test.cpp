@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/config_file.h"
 #include "support/fake_files.h"
@@ -89,34 +92,89 @@ INSTANTIATE_TEST_SUITE_P(
                  Record("P", 10, 5, 2, 4, 1, 77, "N", 26)}),
     [](const testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.what); });
 
+// The defaults file with one line's text replaced (lines count from 1).
+std::string WithLine(std::size_t line, const std::string& text) {
+  std::vector<std::string> lines = {"C:\\BBS\\", "2", "10", "5", "2", "4", "1", "ZOR", "N"};
+  lines[line - 1] = text;
+  std::string bytes;
+  for (const std::string& each : lines) bytes += each + "\r\n";
+  return bytes;
+}
+
 struct ErrorCase {
   const char* what;
   std::string bytes;
-  int error;
+  int error;           // 0: the file reads through
+  const char* detail;  // the plain words after "zorvcfg: "
 };
 
 class ConfigReadingErrors : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(ConfigReadingErrors, StopsWithTheRunTimeError) {
-  const platform::ProgramHalt halt = fake::HaltOf([] { LoadFrom(GetParam().bytes); });
-  EXPECT_EQ(halt.ExitCode(), GetParam().error);
-  char prefix[32];
-  std::snprintf(prefix, sizeof prefix, "Runtime error %03d at ", GetParam().error);
-  EXPECT_TRUE(halt.Report().starts_with(prefix)) << halt.Report();
+TEST_P(ConfigReadingErrors, StopWithTheReportAndSayWhereAndWhat) {
+  std::optional<platform::ProgramHalt> halt;
+  try {
+    LoadFrom(GetParam().bytes);
+  } catch (const platform::ProgramHalt& stop) {
+    halt = stop;
+  }
+  if (GetParam().error == 0) {
+    EXPECT_FALSE(halt) << halt->Report();
+    return;
+  }
+  ASSERT_TRUE(halt);
+  EXPECT_EQ(halt->ExitCode(), GetParam().error);
+  char report[64];
+  std::snprintf(report, sizeof report, "Runtime error %03d at [0-9A-F]{4}:[0-9A-F]{4}\\.\n",
+                GetParam().error);
+  EXPECT_TRUE(std::regex_match(halt->Report(), std::regex(report))) << halt->Report();
+  EXPECT_EQ(halt->Detail(), GetParam().detail);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigReadingErrors,
-    testing::Values(ErrorCase{"out_of_16_bits", "P\r\n70000\r\n", 201},
-                    ErrorCase{"below_16_bits", "P\r\n1\r\n-32769\r\n", 201},
-                    ErrorCase{"beyond_32_bits_is_invalid", "P\r\n2147483648\r\n", 106},
-                    ErrorCase{"hex_beyond_32_bits_signed", "P\r\n$80000000\r\n", 106},
-                    ErrorCase{"trailing_letter", "P\r\n7x\r\n", 106},
-                    ErrorCase{"lone_minus", "P\r\n-\r\n", 106},
-                    ErrorCase{"lone_dollar", "P\r\n$\r\n", 106},
-                    ErrorCase{"decimal_point", "P\r\n1.5\r\n", 106},
-                    ErrorCase{"message_read_as_a_number",
-                              "P\r\n\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n", 106}),
+    testing::Values(
+        ErrorCase{"letter_on_line_2", WithLine(2, "7x"), 106,
+                  "ZORVANE.CFG line 2: \"7x\" is not a whole number"},
+        ErrorCase{"decimal_point_on_line_3", WithLine(3, "1.5"), 106,
+                  "ZORVANE.CFG line 3: \"1.5\" is not a whole number"},
+        ErrorCase{"lone_minus_on_line_4", WithLine(4, "-"), 106,
+                  "ZORVANE.CFG line 4: \"-\" is not a whole number"},
+        ErrorCase{"lone_dollar_on_line_5", WithLine(5, "$"), 106,
+                  "ZORVANE.CFG line 5: \"$\" is not a whole number"},
+        ErrorCase{"digits_then_letters_on_line_6", WithLine(6, "  12abc games"), 106,
+                  "ZORVANE.CFG line 6: \"12abc\" is not a whole number"},
+        ErrorCase{"word_on_line_7", WithLine(7, "blue"), 106,
+                  "ZORVANE.CFG line 7: \"blue\" is not a whole number"},
+        ErrorCase{"out_of_16_bits", WithLine(2, "70000"), 201,
+                  "ZORVANE.CFG line 2: 70000 is outside -32768..32767"},
+        ErrorCase{"below_16_bits", WithLine(7, "-32769"), 201,
+                  "ZORVANE.CFG line 7: -32769 is outside -32768..32767"},
+        ErrorCase{"hex_out_of_16_bits", WithLine(4, "$11170"), 201,
+                  "ZORVANE.CFG line 4: $11170 is outside -32768..32767"},
+        ErrorCase{"beyond_32_bits_is_invalid_but_said_as_out_of_range", WithLine(3, "2147483648"),
+                  106, "ZORVANE.CFG line 3: 2147483648 is outside -32768..32767"},
+        ErrorCase{"hex_beyond_32_bits_signed", WithLine(2, "$80000000"), 106,
+                  "ZORVANE.CFG line 2: $80000000 is outside -32768..32767"},
+        ErrorCase{"long_digits_then_a_letter", WithLine(2, "99999999999x"), 106,
+                  "ZORVANE.CFG line 2: \"99999999999x\" is not a whole number"},
+        ErrorCase{"an_empty_line_moves_the_numbers_and_the_message_fails",
+                  "P\r\n\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n", 106,
+                  "ZORVANE.CFG line 8: \"ZOR\" is not a whole number"},
+        ErrorCase{"an_empty_line_moves_the_error_to_the_next_line", "P\r\n\r\n7x\r\n", 106,
+                  "ZORVANE.CFG line 3: \"7x\" is not a whole number"},
+        ErrorCase{"lone_cr_ends_a_line", "P\r1\r7x\r", 106,
+                  "ZORVANE.CFG line 3: \"7x\" is not a whole number"},
+        ErrorCase{"lone_lf_ends_no_line", "P\r\n\n\n7x\r\n", 106,
+                  "ZORVANE.CFG line 2: \"7x\" is not a whole number"},
+        ErrorCase{"only_32_characters_are_taken", "P\r\n" + std::string(40, 'x') + "\r\n", 106,
+                  "ZORVANE.CFG line 2: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\" is not a whole number"},
+        ErrorCase{"bytes_beyond_ascii_are_shown_as_hex", WithLine(2, "7\x82\x7F"), 106,
+                  "ZORVANE.CFG line 2: \"7\\x82\\x7F\" is not a whole number"},
+        ErrorCase{"ctrl_z_before_the_numbers_hides_them", "P\x1A\r\n7x\r\n70000\r\n", 0, ""},
+        ErrorCase{"ctrl_z_between_the_numbers_hides_the_rest",
+                  "P\r\n1\r\n\x1A"
+                  "7x\r\n",
+                  0, ""}),
     [](const testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.what); });
 
 TEST(ConfigLoading, DefaultsWhenTheFileDoesNotOpenForWriting) {
@@ -138,12 +196,14 @@ TEST(ConfigLoading, DefaultsWhenTheFileDoesNotOpenForWriting) {
   EXPECT_EQ(Config, ConfigRecord{});
 }
 
-TEST(ConfigLoading, ReadErrorStopsWith100) {
+TEST(ConfigLoading, ReadErrorStopsWith100AndSaysWhy) {
   fake::FakeFiles files;
   files.AddFile(kName, "P\r\n1\r\n");
   files.FailRead(100);
   BindConfigFile(files, kName);
-  EXPECT_EQ(fake::HaltOf([] { LoadConfig(); }).ExitCode(), 100);
+  const platform::ProgramHalt halt = fake::HaltOf([] { LoadConfig(); });
+  EXPECT_EQ(halt.ExitCode(), 100);
+  EXPECT_EQ(halt.Detail(), "cannot read ZORVANE.CFG: Input/output error");
   EXPECT_EQ(files.OpenHandles(), 0u);
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "app/config_file.h"
+#include "app/plain_lines.h"
 #include "platform/halt.h"
 #include "support/fake_files.h"
+#include "support/halt_of.h"
 
 namespace zv {
 namespace {
@@ -56,6 +60,23 @@ TEST(ConfigWriting, TextsGoOutAsTypedAndTheFlagInUpperCase) {
   ConfigTexts high_flag = kDefaults;
   high_flag[8] = std::string(1, '\x84');
   EXPECT_TRUE(ConfigFileBytes(high_flag).ends_with("\x84\r\n"));
+}
+
+TEST(ConfigWriting, AFullDiskStopsWith101AndSaysTheFileIsUnchanged) {
+  fake::FakeFiles files;
+  const std::string old = "C:\\OLD\\\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nABC\r\nY\r\n";
+  files.AddFile(kName, old);
+  files.LimitSpace(10);
+  BindConfigFile(files, kName);
+  const platform::ProgramHalt halt = fake::HaltOf([] { SaveConfig(kDefaults); });
+  EXPECT_EQ(halt.ExitCode(), 101);
+  EXPECT_TRUE(std::regex_match(halt.Report(),
+                               std::regex("Runtime error 101 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))
+      << halt.Report();
+  EXPECT_EQ(PlainLineOf(halt),
+            "zorvcfg: cannot write ZORVANE.CFG: No space left on device; the file on disk is "
+            "unchanged\n");
+  EXPECT_EQ(files.Contents(kName), old);
 }
 
 }  // namespace

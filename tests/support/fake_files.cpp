@@ -6,7 +6,29 @@ namespace zv::fake {
 
 namespace {
 constexpr uint32_t kOwnerWrite = 0200;
-constexpr int kNotFound = 2, kPathNotFound = 3, kAccessDenied = 5, kDiskFull = 101;
+constexpr int kNotFound = 2, kPathNotFound = 3, kTooManyOpen = 4, kAccessDenied = 5,
+              kDiskFull = 101;
+constexpr int kNotOpen = 103, kNotForOutput = 105;
+
+// What a POSIX system says for the failure a number stands for.
+const char* ReasonFor(int error) {
+  switch (error) {
+    case kNotFound:
+    case kPathNotFound:
+      return "No such file or directory";
+    case kTooManyOpen:
+      return "Too many open files";
+    case kAccessDenied:
+      return "Permission denied";
+    case kDiskFull:
+      return "No space left on device";
+    case kNotOpen:
+    case kNotForOutput:
+      return "Bad file descriptor";
+    default:
+      return "Input/output error";
+  }
+}
 
 std::string Parent(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -16,17 +38,22 @@ std::string Parent(const std::string& path) {
 
 int FakeFiles::Open(const std::string& path, platform::OpenMode mode,
                     platform::FileHandle& handle) {
-  if (open_error_ != 0) return open_error_;
+  if (open_error_ != 0) return Failed(open_error_);
   std::string target;
   if (const int error = ResolveLinks(path, target)) return error;
   const auto node = nodes_.find(target);
-  if (node == nodes_.end()) return kNotFound;
-  if (node->second.kind == Kind::kDirectory) return kAccessDenied;
+  if (node == nodes_.end()) return Failed(kNotFound);
+  if (node->second.kind == Kind::kDirectory) return Failed(kAccessDenied, "Is a directory");
   const bool writable = mode == platform::OpenMode::kReadWrite;
-  if (writable && (node->second.permissions & kOwnerWrite) == 0) return kAccessDenied;
+  if (writable && (node->second.permissions & kOwnerWrite) == 0) return Failed(kAccessDenied);
   handle = next_handle_++;
   handles_[handle] = {target, 0, writable};
   return 0;
+}
+
+int FakeFiles::Failed(int error, const char* reason) {
+  last_failure_ = reason != nullptr ? reason : ReasonFor(error);
+  return error;
 }
 
 FakeFiles::OpenFile* FakeFiles::Find(platform::FileHandle handle) {
@@ -37,8 +64,8 @@ FakeFiles::OpenFile* FakeFiles::Find(platform::FileHandle handle) {
 int FakeFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
                     std::size_t& got) {
   OpenFile* file = Find(handle);
-  if (file == nullptr) return 103;
-  if (read_error_ != 0) return read_error_;
+  if (file == nullptr) return Failed(kNotOpen);
+  if (read_error_ != 0) return Failed(read_error_);
   const std::string& bytes = nodes_[file->path].bytes;
   got = std::min(size, bytes.size() - std::min(bytes.size(), file->position));
   std::copy_n(bytes.data() + file->position, got, buffer);
@@ -48,24 +75,24 @@ int FakeFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t si
 
 int FakeFiles::Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) {
   OpenFile* file = Find(handle);
-  if (file == nullptr || !file->writable) return 105;
+  if (file == nullptr || !file->writable) return Failed(kNotForOutput);
   std::size_t room = size;
   if (space_) room = std::min(size, *space_ - std::min(*space_, written_));
   std::string& contents = nodes_[file->path].bytes;
   contents.replace(file->position, room, reinterpret_cast<const char*>(bytes), room);
   file->position += room;
   written_ += room;
-  return room < size ? kDiskFull : 0;
+  return room < size ? Failed(kDiskFull) : 0;
 }
 
 int FakeFiles::Sync(platform::FileHandle handle) {
-  if (Find(handle) == nullptr) return 103;
-  return sync_error_;
+  if (Find(handle) == nullptr) return Failed(kNotOpen);
+  return sync_error_ != 0 ? Failed(sync_error_) : 0;
 }
 
 int FakeFiles::Close(platform::FileHandle handle) {
-  if (handles_.erase(handle) == 0) return 103;
-  return close_error_;
+  if (handles_.erase(handle) == 0) return Failed(kNotOpen);
+  return close_error_ != 0 ? Failed(close_error_) : 0;
 }
 
 int FakeFiles::ResolveLinks(const std::string& path, std::string& target) {
@@ -76,7 +103,7 @@ int FakeFiles::ResolveLinks(const std::string& path, std::string& target) {
     const std::string& next = node->second.bytes;
     target = next.starts_with('/') || Parent(target) == "." ? next : Parent(target) + "/" + next;
   }
-  return kPathNotFound;
+  return Failed(kPathNotFound, "Too many levels of symbolic links");
 }
 
 int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
@@ -92,10 +119,10 @@ int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
 
 int FakeFiles::CreateNew(const std::string& path, std::optional<uint32_t> permissions,
                          platform::FileHandle& handle) {
-  if (open_error_ != 0) return open_error_;
+  if (open_error_ != 0) return Failed(open_error_);
   const std::string parent = Parent(path);
-  if (parent != "." && nodes_.count(parent) == 0) return kPathNotFound;
-  if (nodes_.count(path) != 0) return kAccessDenied;
+  if (parent != "." && nodes_.count(parent) == 0) return Failed(kPathNotFound);
+  if (nodes_.count(path) != 0) return Failed(kAccessDenied, "File exists");
   nodes_[path] = {Kind::kFile, "", permissions.value_or(0644)};
   handle = next_handle_++;
   handles_[handle] = {path, 0, true};
@@ -103,11 +130,12 @@ int FakeFiles::CreateNew(const std::string& path, std::optional<uint32_t> permis
 }
 
 int FakeFiles::Rename(const std::string& from, const std::string& to) {
-  if (rename_error_ != 0) return rename_error_;
+  if (rename_error_ != 0) return Failed(rename_error_);
   const auto node = nodes_.find(from);
-  if (node == nodes_.end()) return kNotFound;
+  if (node == nodes_.end()) return Failed(kNotFound);
   const auto existing = nodes_.find(to);
-  if (existing != nodes_.end() && existing->second.kind == Kind::kDirectory) return kAccessDenied;
+  if (existing != nodes_.end() && existing->second.kind == Kind::kDirectory)
+    return Failed(kAccessDenied, "Is a directory");
   Node moved = node->second;
   nodes_.erase(node);
   nodes_[to] = moved;
@@ -115,7 +143,11 @@ int FakeFiles::Rename(const std::string& from, const std::string& to) {
 }
 
 int FakeFiles::Remove(const std::string& path) {
-  return nodes_.erase(path) == 0 ? kNotFound : 0;
+  return nodes_.erase(path) == 0 ? Failed(kNotFound) : 0;
+}
+
+int FakeFiles::SyncDirectory(const std::string&) {
+  return sync_directory_error_ != 0 ? Failed(sync_directory_error_) : 0;
 }
 
 void FakeFiles::AddFile(const std::string& path, const std::string& bytes, uint32_t permissions) {

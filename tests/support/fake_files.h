@@ -25,7 +25,10 @@ class FakeFiles : public platform::FileServices {
                 platform::FileHandle& handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
-  int SyncDirectory(const std::string&) override { return 0; }
+  int SyncDirectory(const std::string&) override;
+  // The words a POSIX system has for each failure; an armed fault says
+  // what its number usually stands for.
+  std::string LastFailure() const override { return last_failure_; }
 
   // Test controls.
   void AddFile(const std::string& path, const std::string& bytes, uint32_t permissions = 0644);
@@ -44,6 +47,7 @@ class FakeFiles : public platform::FileServices {
   void FailSync(int error) { sync_error_ = error; }
   void FailClose(int error) { close_error_ = error; }
   void FailRename(int error) { rename_error_ = error; }
+  void FailSyncDirectory(int error) { sync_directory_error_ = error; }
 
  private:
   enum class Kind { kFile, kDirectory, kLink };
@@ -58,13 +62,16 @@ class FakeFiles : public platform::FileServices {
     bool writable = false;
   };
   OpenFile* Find(platform::FileHandle handle);
+  int Failed(int error, const char* reason = nullptr);
 
   std::map<std::string, Node> nodes_;
   std::map<platform::FileHandle, OpenFile> handles_;
   platform::FileHandle next_handle_ = 5;
   std::optional<std::size_t> space_;
   std::size_t written_ = 0;
-  int open_error_ = 0, read_error_ = 0, sync_error_ = 0, close_error_ = 0, rename_error_ = 0;
+  int open_error_ = 0, read_error_ = 0, sync_error_ = 0, close_error_ = 0, rename_error_ = 0,
+      sync_directory_error_ = 0;
+  std::string last_failure_;
 };
 
 }  // namespace zv::fake

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
-#include "platform/run_errors.h"
 #include "terminal/services/errno_numbers.h"
 
 namespace zv::terminal {
@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kMaxLinkHops = 40;
 
-int Failed(FileStep step) {
-  return RunErrorNumber(errno, step);
-}
-
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -27,6 +23,15 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 }  // namespace
+
+int PosixFiles::Failed(FileStep step) {
+  return FailedWith(errno, step);
+}
+
+int PosixFiles::FailedWith(int error_number, FileStep step) {
+  last_failure_ = std::strerror(error_number);
+  return RunErrorNumber(error_number, step);
+}
 
 int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
                      platform::FileHandle& handle) {
@@ -50,7 +55,8 @@ int PosixFiles::Write(platform::FileHandle handle, const uint8_t* bytes, std::si
   while (size > 0) {
     const ssize_t n = ::write(handle, bytes, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? Failed(FileStep::kWrite) : platform::kDiskWriteError;
+    // A write that takes nothing without an error is a full disk.
+    if (n <= 0) return n < 0 ? Failed(FileStep::kWrite) : FailedWith(ENOSPC, FileStep::kWrite);
     bytes += n;
     size -= static_cast<std::size_t>(n);
   }
@@ -77,7 +83,7 @@ int PosixFiles::ResolveLinks(const std::string& path, std::string& target) {
     const std::string directory = DirectoryOf(target);
     target = link.starts_with('/') || directory == "." ? link : directory + "/" + link;
   }
-  return RunErrorNumber(ELOOP, FileStep::kOpen);
+  return FailedWith(ELOOP, FileStep::kOpen);
 }
 
 int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {

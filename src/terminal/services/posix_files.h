@@ -1,6 +1,7 @@
 #pragma once
 // The file services on a POSIX file system.
 #include "platform/file_services.h"
+#include "terminal/services/errno_numbers.h"
 
 namespace zv::terminal {
 
@@ -19,6 +20,15 @@ class PosixFiles : public platform::FileServices {
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
+  std::string LastFailure() const override { return last_failure_; }
+
+ private:
+  // The run-time error number for errno, or for the given one, keeping its
+  // text as the last failure.
+  int Failed(FileStep step);
+  int FailedWith(int error_number, FileStep step);
+
+  std::string last_failure_;
 };
 
 }  // namespace zv::terminal

@@ -1,0 +1,55 @@
+#include "app/config_check.h"
+
+#include <array>
+#include <string>
+
+#include "app/config_file.h"
+#include "app/config_labels.h"
+#include "app/plain_lines.h"
+#include "app/program_flow.h"
+#include "platform/halt.h"
+#include "util/strip_char.h"
+
+namespace zv {
+
+namespace {
+
+std::string SettingsText(const ConfigRecord& config) {
+  const std::array<std::string, kConfigLabels.size()> values = {
+      config.DropFilePath,           IntText(config.GamesPerDay), IntText(config.MaxGamesPerDay),
+      IntText(config.Rounds),        IntText(config.MakeUpDays),  IntText(config.PrimaryColor),
+      IntText(config.CardBackColor), config.CardBackMessage,      std::string(1, config.KeepLog)};
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    text += StripChar('A', '~', kConfigLabels[i]) + ": " + VisibleText(values[i]) + "\n";
+  return text;
+}
+
+// The editor takes the defaults when the file does not open for reading
+// and writing: say whether there is none, or why it does not open.
+Outcome WithoutTheFile(platform::FileServices& files) {
+  const std::string reason = files.LastFailure();
+  const std::string defaults = "the editor would start with the defaults\n";
+  platform::FileFacts facts;
+  if (files.Inspect(kConfigFileName, facts) == 0 && !facts.exists)
+    return {0, std::string("no ") + kConfigFileName + "; " + defaults, ""};
+  return {0,
+          std::string(kConfigFileName) + " does not open for reading and writing (" + reason +
+              "); " + defaults,
+          ""};
+}
+
+}  // namespace
+
+Outcome CheckConfig(platform::FileServices& files) {
+  BindConfigFile(files, kConfigFileName);
+  if (!FileExists(files, kConfigFileName)) return WithoutTheFile(files);
+  try {
+    LoadConfig();
+  } catch (const platform::ProgramHalt& halt) {
+    return {halt.ExitCode(), "", PlainLineOf(halt)};
+  }
+  return {0, SettingsText(Config), ""};
+}
+
+}  // namespace zv
