@@ -12,10 +12,15 @@ class PosixFiles : public platform::FileServices {
   int Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) override;
   int Sync(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;
+  int Rewind(platform::FileHandle handle) override;
+  int Reserve(platform::FileHandle handle, std::size_t size) override;
+  int Truncate(platform::FileHandle handle, std::size_t size) override;
   int ResolveLinks(const std::string& path, std::string& target) override;
   int Inspect(const std::string& path, platform::FileFacts& facts) override;
-  int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+  int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
+  int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
+  int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
