@@ -35,7 +35,7 @@ int CreateBeside(platform::FileServices& files, const std::string& target,
     if (facts.exists) {
       ++suffix;
       refused_once = false;
-    } else if (refused_once) {
+    } else if (error != platform::kAccessDenied || refused_once) {
       break;  // refused twice with the name free: the directory says no
     } else {
       refused_once = true;  // another saver's new file may have just gone

@@ -61,7 +61,7 @@ int FakeFiles::Open(const std::string& path, platform::OpenMode mode,
   if (const int fault = Begin("Open")) return fault;
   if (open_error_ != 0) return open_error_;
   std::string target;
-  if (const int error = ResolveLinks(path, target)) return error;
+  if (const int error = Resolve(path, target)) return error;
   const auto node = nodes_.find(target);
   if (node == nodes_.end()) return kNotFound;
   if (node->second->kind != Kind::kFile) return kAccessDenied;
@@ -142,6 +142,10 @@ int FakeFiles::Truncate(platform::FileHandle handle, std::size_t size) {
 
 int FakeFiles::ResolveLinks(const std::string& path, std::string& target) {
   if (const int fault = Begin("ResolveLinks")) return fault;
+  return Resolve(path, target);
+}
+
+int FakeFiles::Resolve(const std::string& path, std::string& target) const {
   target = path;
   for (int hops = 0; hops < 40; ++hops) {
     const auto node = nodes_.find(target);

@@ -96,6 +96,7 @@ class FakeFiles : public platform::FileServices {
   // Logs the call; answers the armed fault's error when it is this call.
   int Begin(const char* call);
   OpenFile* Find(platform::FileHandle handle);
+  int Resolve(const std::string& path, std::string& target) const;
   std::shared_ptr<Node> NewNode(Kind kind, std::string bytes, uint32_t permissions) const;
   bool Grow(Node& node, std::size_t size);
   platform::FileHandle Track(std::shared_ptr<Node> node, bool writable);
