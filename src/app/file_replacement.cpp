@@ -35,10 +35,10 @@ int CreateBeside(platform::FileServices& files, const std::string& target,
     if (facts.exists) {
       ++suffix;
       refused_once = false;
-    } else if (error != platform::kAccessDenied || refused_once) {
-      break;  // refused twice with the name free: the directory says no
+    } else if (error == platform::kAccessDenied && !refused_once) {
+      refused_once = true;  // the name may have been another saver's, renamed since
     } else {
-      refused_once = true;  // another saver's new file may have just gone
+      break;  // the directory says no
     }
   }
   return error;
