@@ -53,11 +53,11 @@ TEST(FileReplacement, WhatIsNoWritableFileStopsWith5Untouched) {
   } cases[] = {
       {"read-only file", [](fake::FakeFiles& f) { f.AddFile(kName, kOld, 0444); }},
       {"directory", [](fake::FakeFiles& f) { f.AddDirectory(kName); }},
-      {"FIFO, device or socket", [](fake::FakeFiles& f) { f.AddSpecial(kName); }},
+      {"FIFO, device or socket", [](fake::FakeFiles& f) { f.AddDevice(kName); }},
       {"link to a device",
        [](fake::FakeFiles& f) {
          f.AddDirectory("dev");
-         f.AddSpecial("dev/null");
+         f.AddDevice("dev/null");
          f.AddLink(kName, "dev/null");
        }},
   };

@@ -251,8 +251,8 @@ void FakeFiles::AddHardLink(const std::string& path, const std::string& existing
   nodes_[path] = nodes_.at(existing);
 }
 
-void FakeFiles::AddSpecial(const std::string& path) {
-  nodes_[path] = NewNode(Kind::kSpecial, "", 0666);
+void FakeFiles::AddDevice(const std::string& path) {
+  nodes_[path] = NewNode(Kind::kDevice, "", 0666);
 }
 
 void FakeFiles::SetOwnerOf(const std::string& path, uint32_t owner, uint32_t group) {

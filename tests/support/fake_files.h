@@ -43,7 +43,7 @@ class FakeFiles : public platform::FileServices {
   void AddLink(const std::string& path, const std::string& target);
   void AddHardLink(const std::string& path, const std::string& existing);
   // A FIFO, device or socket: there, but no file.
-  void AddSpecial(const std::string& path);
+  void AddDevice(const std::string& path);
   void SetOwnerOf(const std::string& path, uint32_t owner, uint32_t group);
   void GiveAccessList(const std::string& path);
   // No new names in the directory ("." for the current one).
@@ -74,7 +74,7 @@ class FakeFiles : public platform::FileServices {
   void FailRename(int error) { rename_error_ = error; }
 
  private:
-  enum class Kind { kFile, kDirectory, kLink, kSpecial };
+  enum class Kind { kFile, kDirectory, kLink, kDevice };
   struct Node {
     Kind kind = Kind::kFile;
     std::string bytes;  // contents, or a link's target
