@@ -1,17 +1,33 @@
 #pragma once
-// Replacing a file without ever losing it: the new contents go into a new
-// file beside it, reach the disk, and only then take the old one's name in
-// one rename. Any failure leaves the old file as it was, removes the new
-// one and stops with the run-time error.
+// Replacing a file's contents without losing the file or what it is.
+//
+// Where it keeps the file what it was, the new contents go into a new file
+// beside it, reach the disk, and only then take the old one's name in one
+// rename: any failure leaves the old file as it was and removes the new one,
+// and a reader sees either the old file or the new one. That takes a file
+// with one name, no access list, a directory that lets this user make files,
+// and an owner and group the new file can be given (root can give any; other
+// users keep their own).
+//
+// Otherwise the file is rewritten where it is, so that its owner, group,
+// mode, other names and access list stay: the old bytes are read first and
+// room for the new ones is reserved on the disk, so a full disk stops the
+// save with the file untouched; the new bytes then go over the old, the
+// length is cut and all reaches the disk. Should a write, the cut or the
+// flush to the disk fail, the old bytes are written back the same way, which
+// leaves the old file whole unless the disk fails that too. A failing close
+// after that comes when the new bytes are already on the disk. A reader
+// running meanwhile may see part of each.
 #include <string>
 
 #include "platform/file_services.h"
 
 namespace zv {
 
-// A file this user may not write (read-only, or a directory of that name)
-// stops with error 5 before anything is written. A symbolic link stays:
-// the file it points to is replaced. The old permission bits are kept.
+// A file this user may not write (read-only, or no regular file: a directory,
+// FIFO, device or socket) stops with error 5 before anything is touched. A
+// symbolic link stays: the file it points to gets the contents. The first
+// failure is the run-time error stopped with.
 void ReplaceFile(platform::FileServices& files, const std::string& name, const std::string& bytes);
 
 }  // namespace zv

@@ -72,6 +72,10 @@ std::string CannotWrite(const std::string& file, const std::string& reason) {
   return "cannot write " + file + ": " + reason + "; the file on disk is unchanged";
 }
 
+std::string CannotFinish(const std::string& file, const std::string& reason) {
+  return "cannot write " + file + ": " + reason + "; check what the file on disk holds now";
+}
+
 std::string SavedUnsynced(const std::string& file, const std::string& reason) {
   return file + " is saved, but its directory did not reach the disk: " + reason +
          "; the new contents may be lost if the system stops now";

@@ -25,6 +25,9 @@ std::string CannotWrite(const std::string& file, const std::string& reason);
 // `NAME is saved, but its directory did not reach the disk: REASON; ...`:
 // the new contents are in place and may not survive a crash.
 std::string SavedUnsynced(const std::string& file, const std::string& reason);
+// `cannot write NAME: REASON; check what the file on disk holds now`: a
+// rewrite in place that could not be finished or undone.
+std::string CannotFinish(const std::string& file, const std::string& reason);
 // For a stop that brought no words of its own: `run-time error 203: out of
 // memory`.
 std::string RunErrorWords(int number);

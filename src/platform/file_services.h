@@ -5,7 +5,6 @@
 // error, 101 disk write error), never an exception.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace zv::platform {
@@ -14,17 +13,25 @@ using FileHandle = int;
 
 enum class OpenMode { kRead, kReadWrite };
 
+// What a new file may be read and written by until it gets its own bits:
+// what a newly created file gets by default, or this user alone.
+enum class NewFileAccess { kDefault, kOwnerOnly };
+
 struct FileFacts {
   bool exists = false;
-  bool is_directory = false;
-  bool writable = false;     // this user may write the file itself
-  uint32_t permissions = 0;  // mode bits 07777
+  bool is_regular = false;       // a plain file: no directory, FIFO, device or socket
+  bool writable = false;         // this user may write the file itself
+  bool has_access_list = false;  // access granted beyond the mode bits (an ACL)
+  uint32_t permissions = 0;      // mode bits 07777
+  uint32_t owner = 0, group = 0;
+  uint32_t links = 0;  // the names the file has (hard links)
 };
 
 class FileServices {
  public:
   virtual ~FileServices() = default;
 
+  // Only a regular file opens; anything else answers 5 without waiting.
   [[nodiscard]] virtual int Open(const std::string& path, OpenMode mode, FileHandle& handle) = 0;
   // got = 0 at the end of the file.
   [[nodiscard]] virtual int Read(FileHandle handle, uint8_t* buffer, std::size_t size,
@@ -33,15 +40,24 @@ class FileServices {
   [[nodiscard]] virtual int Sync(FileHandle handle) = 0;  // to the disk
   [[nodiscard]] virtual int Close(FileHandle handle) = 0;
 
+  // Rewriting an open file where it is: back to its start, room on the disk
+  // for size bytes kept before they are written (0 where the file system
+  // cannot promise room), the length cut to size.
+  [[nodiscard]] virtual int Rewind(FileHandle handle) = 0;
+  [[nodiscard]] virtual int Reserve(FileHandle handle, std::size_t size) = 0;
+  [[nodiscard]] virtual int Truncate(FileHandle handle, std::size_t size) = 0;
+
   // What replacing a file needs: where a chain of symbolic links ends (the
   // path itself when it is no link), what is there now, a new file that must
-  // not exist yet, an atomic rename within one directory, removal.
+  // not exist yet, its owner and mode bits, an atomic rename within one
+  // directory, removal.
   [[nodiscard]] virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
   [[nodiscard]] virtual int Inspect(const std::string& path, FileFacts& facts) = 0;
-  // With permissions given the new file gets exactly those mode bits; without,
-  // what a newly created file gets by default.
-  [[nodiscard]] virtual int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+  [[nodiscard]] virtual int CreateNew(const std::string& path, NewFileAccess access,
                                       FileHandle& handle) = 0;
+  // 5 when this process may not give the file that owner and group.
+  [[nodiscard]] virtual int SetOwner(FileHandle handle, uint32_t owner, uint32_t group) = 0;
+  [[nodiscard]] virtual int SetPermissions(FileHandle handle, uint32_t permissions) = 0;
   [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
   [[nodiscard]] virtual int Remove(const std::string& path) = 0;
   [[nodiscard]] virtual int SyncDirectory(const std::string& directory) = 0;

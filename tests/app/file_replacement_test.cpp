@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "support/fake_files.h"
 #include "support/halt_of.h"
 
@@ -9,11 +12,17 @@ namespace zv {
 namespace {
 
 constexpr char kName[] = "ZORVANE.CFG";
+constexpr char kOtherName[] = "DOOR.CFG";
 const std::string kOld = "OLD\r\n";
 const std::string kNew = "NEW CONTENTS\r\n";
 
-int ReplaceError(fake::FakeFiles& files) {
-  return fake::ExitCodeOf([&] { ReplaceFile(files, kName, kNew); });
+int ReplaceError(fake::FakeFiles& files, const std::string& bytes = kNew) {
+  return fake::ExitCodeOf([&] { ReplaceFile(files, kName, bytes); });
+}
+
+bool Renamed(const fake::FakeFiles& files) {
+  const auto& calls = files.Calls();
+  return std::find(calls.begin(), calls.end(), "Rename") != calls.end();
 }
 
 TEST(FileReplacement, ReplacesTheFileKeepingItsPermissions) {
@@ -23,12 +32,242 @@ TEST(FileReplacement, ReplacesTheFileKeepingItsPermissions) {
   EXPECT_EQ(files.Contents(kName), kNew);
   EXPECT_EQ(files.Permissions(kName), 0640u);
   EXPECT_EQ(files.Paths(), std::vector<std::string>{kName});
+  EXPECT_TRUE(Renamed(files));
 }
 
 TEST(FileReplacement, CreatesAMissingFile) {
   fake::FakeFiles files;
   EXPECT_EQ(ReplaceError(files), 0);
   EXPECT_EQ(files.Contents(kName), kNew);
+
+  fake::FakeFiles protected_directory;
+  protected_directory.ProtectDirectory(".");
+  EXPECT_EQ(ReplaceError(protected_directory), 5);
+  EXPECT_TRUE(protected_directory.Paths().empty());
+}
+
+TEST(FileReplacement, WhatIsNoWritableFileStopsWith5Untouched) {
+  const struct {
+    const char* what;
+    void (*add)(fake::FakeFiles&);
+  } cases[] = {
+      {"read-only file", [](fake::FakeFiles& f) { f.AddFile(kName, kOld, 0444); }},
+      {"directory", [](fake::FakeFiles& f) { f.AddDirectory(kName); }},
+      {"FIFO, device or socket", [](fake::FakeFiles& f) { f.AddDevice(kName); }},
+      {"link to a device",
+       [](fake::FakeFiles& f) {
+         f.AddDirectory("dev");
+         f.AddDevice("dev/null");
+         f.AddLink(kName, "dev/null");
+       }},
+  };
+  for (const auto& c : cases) {
+    fake::FakeFiles files;
+    c.add(files);
+    const auto before = files.Paths();
+    const auto old_contents = files.Contents(kName);
+    EXPECT_EQ(ReplaceError(files), 5) << c.what;
+    EXPECT_EQ(files.Paths(), before) << c.what;
+    EXPECT_EQ(files.Contents(kName), old_contents) << c.what;
+    EXPECT_EQ(files.Calls(), (std::vector<std::string>{"ResolveLinks", "Inspect"})) << c.what;
+  }
+}
+
+// The rename is kept where the new file can be all the old one was;
+// otherwise the file is rewritten where it is. Either way the file keeps
+// its owner, group, mode, names and access list.
+TEST(FileReplacement, TheFileStaysWhatItWas) {
+  const struct {
+    const char* what;
+    void (*set_up)(fake::FakeFiles&);
+    bool renamed;
+  } cases[] = {
+      {"own file", [](fake::FakeFiles&) {}, true},
+      {"another user's file saved by root",
+       [](fake::FakeFiles& f) {
+         f.SetOwnerOf(kName, 2000, 3000);
+         f.RunAs(0, 0);
+       },
+       true},
+      {"hard link", [](fake::FakeFiles& f) { f.AddHardLink(kOtherName, kName); }, false},
+      {"directory refuses new files", [](fake::FakeFiles& f) { f.ProtectDirectory("."); }, false},
+      {"another user's file", [](fake::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); }, false},
+      {"own file in a group not the user's",
+       [](fake::FakeFiles& f) { f.SetOwnerOf(kName, fake::FakeFiles::kUser, 3000); }, false},
+      {"access list", [](fake::FakeFiles& f) { f.GiveAccessList(kName); }, false},
+  };
+  for (const auto& c : cases) {
+    fake::FakeFiles files;
+    files.AddFile(kName, kOld, 0660);
+    c.set_up(files);
+    platform::FileFacts before;
+    ASSERT_EQ(files.Inspect(kName, before), 0);
+    const auto paths = files.Paths();
+
+    EXPECT_EQ(ReplaceError(files), 0) << c.what;
+    EXPECT_EQ(Renamed(files), c.renamed) << c.what;
+    platform::FileFacts after;
+    ASSERT_EQ(files.Inspect(kName, after), 0);
+    EXPECT_EQ(files.Contents(kName), kNew) << c.what;
+    EXPECT_EQ(after.owner, before.owner) << c.what;
+    EXPECT_EQ(after.group, before.group) << c.what;
+    EXPECT_EQ(after.permissions, 0660u) << c.what;
+    EXPECT_EQ(after.links, before.links) << c.what;
+    EXPECT_EQ(after.has_access_list, before.has_access_list) << c.what;
+    EXPECT_EQ(files.Paths(), paths) << c.what << ": no stray file";
+    if (before.links == 2) {
+      EXPECT_EQ(files.Contents(kOtherName), kNew) << "both names in step";
+    }
+  }
+}
+
+// Each step of a save fails in turn, once. The table lists every call a
+// save makes, in order: the error injected there, the one reported, and
+// whether the file then holds the old bytes or the new.
+enum class After { kOldBytes, kNewBytes, kNewAndALeftover };
+struct Step {
+  const char* call;
+  int injected, reported;
+  After after;
+};
+
+std::vector<Step> InPlaceSteps() {
+  return {{"Open", 4, 4, After::kOldBytes},
+          {"Read", 100, 100, After::kOldBytes},
+          {"Read", 100, 100, After::kOldBytes},
+          {"Reserve", 101, 101, After::kOldBytes},
+          {"Rewind", 101, 101, After::kOldBytes},
+          {"Write", 101, 101, After::kOldBytes},
+          {"Truncate", 101, 101, After::kOldBytes},
+          {"Sync", 101, 101, After::kOldBytes},
+          // The new bytes are on the disk by then.
+          {"Close", 101, 101, After::kNewBytes}};
+}
+
+std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+struct Scenario {
+  const char* what;
+  void (*set_up)(fake::FakeFiles&);
+  std::vector<Step> steps;
+};
+
+const Scenario kScenarios[] = {
+    {"by rename",
+     [](fake::FakeFiles&) {},
+     {{"ResolveLinks", 3, 3, After::kOldBytes},
+      {"Inspect", 5, 5, After::kOldBytes},
+      {"CreateNew", 4, 4, After::kOldBytes},
+      // Not given the owner: rewritten in place instead.
+      {"SetOwner", 5, 0, After::kNewBytes},
+      {"SetPermissions", 5, 5, After::kOldBytes},
+      {"Write", 101, 101, After::kOldBytes},
+      {"Sync", 101, 101, After::kOldBytes},
+      {"Close", 152, 152, After::kOldBytes},
+      {"Rename", 5, 5, After::kOldBytes},
+      // The rename has happened; whether it is on the disk is not known.
+      {"SyncDirectory", 101, 101, After::kNewBytes}}},
+    {"in place for a hard link", [](fake::FakeFiles& f) { f.AddHardLink(kOtherName, kName); },
+     Then({{"ResolveLinks", 3, 3, After::kOldBytes}, {"Inspect", 5, 5, After::kOldBytes}},
+          InPlaceSteps())},
+    {"in place where the directory refuses new files",
+     [](fake::FakeFiles& f) { f.ProtectDirectory("."); },
+     Then({{"ResolveLinks", 3, 3, After::kOldBytes},
+           {"Inspect", 5, 5, After::kOldBytes},
+           {"CreateNew", 4, 4, After::kOldBytes},
+           // Not knowing whether the name is free ends the tries.
+           {"Inspect", 5, 0, After::kNewBytes},
+           {"CreateNew", 4, 4, After::kOldBytes},
+           {"Inspect", 5, 0, After::kNewBytes}},
+          InPlaceSteps())},
+    {"in place for another user's file",
+     [](fake::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); },
+     Then({{"ResolveLinks", 3, 3, After::kOldBytes},
+           {"Inspect", 5, 5, After::kOldBytes},
+           {"CreateNew", 4, 4, After::kOldBytes},
+           {"SetOwner", 4, 0, After::kNewBytes},
+           // Letting go of the unused new file cannot stop the save.
+           {"Close", 101, 0, After::kNewBytes},
+           {"Remove", 5, 0, After::kNewAndALeftover}},
+          InPlaceSteps())},
+};
+
+TEST(FileReplacement, EachStepFailingStopsWithItsErrorAndKeepsTheFile) {
+  for (const Scenario& scenario : kScenarios) {
+    fake::FakeFiles clean;
+    clean.AddFile(kName, kOld);
+    scenario.set_up(clean);
+    ASSERT_EQ(ReplaceError(clean), 0) << scenario.what;
+    std::vector<std::string> calls;
+    for (const Step& step : scenario.steps) calls.push_back(step.call);
+    ASSERT_EQ(clean.Calls(), calls) << scenario.what;
+
+    for (std::size_t at = 0; at < scenario.steps.size(); ++at) {
+      const Step& step = scenario.steps[at];
+      const std::string what = std::string(scenario.what) + ", call " + std::to_string(at + 1) +
+                               " " + step.call + " fails";
+      fake::FakeFiles files;
+      files.AddFile(kName, kOld);
+      scenario.set_up(files);
+      const auto paths = files.Paths();
+      files.FailCall(at + 1, step.injected);
+      const auto save = [&] { ReplaceFile(files, kName, kNew); };
+      if (step.reported == 0) {
+        EXPECT_EQ(fake::ExitCodeOf(save), 0) << what;
+      } else {
+        const platform::ProgramHalt halt = fake::HaltOf(save);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "Runtime error %03d at ", step.reported);
+        EXPECT_EQ(halt.ExitCode(), step.reported) << what;
+        EXPECT_TRUE(halt.Report().starts_with(expected)) << what << ": " << halt.Report();
+      }
+      EXPECT_EQ(files.Contents(kName), step.after == After::kOldBytes ? kOld : kNew) << what;
+      if (step.after == After::kNewAndALeftover) {
+        EXPECT_EQ(files.Paths().size(), paths.size() + 1) << what;
+      } else {
+        EXPECT_EQ(files.Paths(), paths) << what << ": no stray file";
+      }
+      EXPECT_EQ(files.OpenHandles(), 0u) << what;
+    }
+  }
+}
+
+// A disk that fills at any byte: by rename the new file never takes the
+// name; in place the room is asked for before the first byte changes.
+TEST(FileReplacement, AFullDiskAtAnyByteKeepsTheOldFile) {
+  for (const bool in_place : {false, true}) {
+    for (std::size_t room = 0; room < kNew.size() - kOld.size(); ++room) {
+      fake::FakeFiles files;
+      files.AddFile(kName, kOld);
+      if (in_place) files.AddHardLink(kOtherName, kName);
+      files.LimitSpace(room);
+      EXPECT_EQ(ReplaceError(files), 101) << in_place << room;
+      EXPECT_EQ(files.Contents(kName), kOld) << in_place << room;
+      EXPECT_EQ(files.Paths().size(), in_place ? 2u : 1u) << in_place << room;
+    }
+  }
+  fake::FakeFiles shrinking;
+  shrinking.AddFile(kName, kNew + kNew);
+  shrinking.AddHardLink(kOtherName, kName);
+  shrinking.LimitSpace(0);
+  EXPECT_EQ(ReplaceError(shrinking), 0) << "in place, fewer bytes need no room";
+  EXPECT_EQ(shrinking.Contents(kOtherName), kNew);
+}
+
+// A disk that keeps failing: putting the old bytes back fails too, and the
+// first failure is the one reported.
+TEST(FileReplacement, InPlaceOnADyingDiskReportsTheFirstFailure) {
+  fake::FakeFiles files;
+  files.AddFile(kName, kOld);
+  files.AddHardLink(kOtherName, kName);
+  files.FailSync(101);
+  files.FailClose(152);
+  EXPECT_EQ(ReplaceError(files), 101);
+  EXPECT_EQ(files.OpenHandles(), 0u);
+  EXPECT_EQ(files.Paths().size(), 2u);
 }
 
 TEST(FileReplacement, AFileThisUserMayNotWriteStopsWith5BeforeWriting) {
@@ -42,8 +281,7 @@ TEST(FileReplacement, AFileThisUserMayNotWriteStopsWith5BeforeWriting) {
       {"another's to write", [](fake::FakeFiles& f) { f.AddFile(kName, kOld, 0464); },
        "cannot write ZORVANE.CFG: Permission denied; the file on disk is unchanged"},
       {"directory", [](fake::FakeFiles& f) { f.AddDirectory(kName); },
-       "cannot write ZORVANE.CFG: it is a directory, not a regular file; the file on disk is "
-       "unchanged"},
+       "cannot write ZORVANE.CFG: it is not a regular file; the file on disk is unchanged"},
   };
   for (const auto& c : cases) {
     fake::FakeFiles files;

@@ -1,4 +1,5 @@
-#include "support/fake_files.h"
+// Included by path of its own folder: the fuzz targets compile it in.
+#include "fake_files.h"
 
 #include <algorithm>
 
@@ -6,9 +7,9 @@ namespace zv::fake {
 
 namespace {
 constexpr uint32_t kOwnerWrite = 0200;
+constexpr uint32_t kRoot = 0;
 constexpr int kNotFound = 2, kPathNotFound = 3, kTooManyOpen = 4, kAccessDenied = 5,
-              kDiskFull = 101;
-constexpr int kNotOpen = 103, kNotForOutput = 105;
+              kDiskFull = 101, kNotOpen = 103, kNotOpenForOutput = 105;
 
 // What a POSIX system says for the failure a number stands for.
 const char* ReasonFor(int error) {
@@ -23,7 +24,7 @@ const char* ReasonFor(int error) {
     case kDiskFull:
       return "No space left on device";
     case kNotOpen:
-    case kNotForOutput:
+    case kNotOpenForOutput:
       return "Bad file descriptor";
     default:
       return "Input/output error";
@@ -36,22 +37,12 @@ std::string Parent(const std::string& path) {
 }
 }  // namespace
 
-int FakeFiles::Open(const std::string& path, platform::OpenMode mode,
-                    platform::FileHandle& handle) {
-  if (open_error_ != 0) return Failed(open_error_);
-  std::string target;
-  if (const int error = ResolveLinks(path, target)) return error;
-  const auto node = nodes_.find(target);
-  if (node == nodes_.end()) return Failed(kNotFound);
-  if (node->second.kind == Kind::kDirectory) return Failed(kAccessDenied, "Is a directory");
-  const bool writable = mode == platform::OpenMode::kReadWrite;
-  if (writable && (node->second.permissions & kOwnerWrite) == 0) return Failed(kAccessDenied);
-  handle = next_handle_++;
-  handles_[handle] = {target, 0, writable};
-  return 0;
+int FakeFiles::Begin(const char* call) {
+  calls_.push_back(call);
+  return calls_.size() == fault_.call ? Failed(fault_.error) : 0;
 }
 
-int FakeFiles::Failed(int error, const char* reason) {
+int FakeFiles::Failed(int error, const char* reason) const {
   last_failure_ = reason != nullptr ? reason : ReasonFor(error);
   return error;
 }
@@ -61,12 +52,58 @@ FakeFiles::OpenFile* FakeFiles::Find(platform::FileHandle handle) {
   return it == handles_.end() ? nullptr : &it->second;
 }
 
+std::shared_ptr<FakeFiles::Node> FakeFiles::NewNode(Kind kind, std::string bytes,
+                                                    uint32_t permissions) const {
+  auto node = std::make_shared<Node>();
+  node->kind = kind;
+  node->allocated = bytes.size();
+  node->bytes = std::move(bytes);
+  node->permissions = permissions;
+  node->owner = user_;
+  node->group = group_;
+  return node;
+}
+
+platform::FileHandle FakeFiles::Track(std::shared_ptr<Node> node, bool writable) {
+  handles_[next_handle_] = {std::move(node), 0, writable};
+  return next_handle_++;
+}
+
+// Takes disk space for the node to hold size bytes; false when it is not
+// there.
+bool FakeFiles::Grow(Node& node, std::size_t size) {
+  if (size <= node.allocated) return true;
+  if (space_) {
+    if (size - node.allocated > *space_) return false;
+    *space_ -= size - node.allocated;
+  }
+  node.allocated = size;
+  return true;
+}
+
+int FakeFiles::Open(const std::string& path, platform::OpenMode mode,
+                    platform::FileHandle& handle) {
+  if (const int fault = Begin("Open")) return fault;
+  if (open_error_ != 0) return Failed(open_error_);
+  std::string target;
+  if (const int error = Resolve(path, target)) return error;
+  const auto node = nodes_.find(target);
+  if (node == nodes_.end()) return Failed(kNotFound);
+  if (node->second->kind == Kind::kDirectory) return Failed(kAccessDenied, "Is a directory");
+  if (node->second->kind != Kind::kFile) return Failed(kAccessDenied, "it is not a regular file");
+  const bool writable = mode == platform::OpenMode::kReadWrite;
+  if (writable && (node->second->permissions & kOwnerWrite) == 0) return Failed(kAccessDenied);
+  handle = Track(node->second, writable);
+  return 0;
+}
+
 int FakeFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
                     std::size_t& got) {
+  if (const int fault = Begin("Read")) return fault;
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failed(kNotOpen);
   if (read_error_ != 0) return Failed(read_error_);
-  const std::string& bytes = nodes_[file->path].bytes;
+  const std::string& bytes = file->node->bytes;
   got = std::min(size, bytes.size() - std::min(bytes.size(), file->position));
   std::copy_n(bytes.data() + file->position, got, buffer);
   file->position += got;
@@ -74,103 +111,197 @@ int FakeFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t si
 }
 
 int FakeFiles::Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) {
+  if (const int fault = Begin("Write")) return fault;
   OpenFile* file = Find(handle);
-  if (file == nullptr || !file->writable) return Failed(kNotForOutput);
+  if (file == nullptr || !file->writable) return Failed(kNotOpenForOutput);
+  Node& node = *file->node;
   std::size_t room = size;
-  if (space_) room = std::min(size, *space_ - std::min(*space_, written_));
-  std::string& contents = nodes_[file->path].bytes;
-  contents.replace(file->position, room, reinterpret_cast<const char*>(bytes), room);
+  if (!Grow(node, file->position + size)) {
+    // As much as the disk still holds.
+    const std::size_t limit = node.allocated + *space_;
+    room = limit > file->position ? std::min(size, limit - file->position) : 0;
+    Grow(node, file->position + room);
+  }
+  if (node.bytes.size() < file->position) node.bytes.resize(file->position);
+  node.bytes.replace(file->position, room, reinterpret_cast<const char*>(bytes), room);
   file->position += room;
-  written_ += room;
   return room < size ? Failed(kDiskFull) : 0;
 }
 
 int FakeFiles::Sync(platform::FileHandle handle) {
+  if (const int fault = Begin("Sync")) return fault;
   if (Find(handle) == nullptr) return Failed(kNotOpen);
   return sync_error_ != 0 ? Failed(sync_error_) : 0;
 }
 
 int FakeFiles::Close(platform::FileHandle handle) {
+  if (const int fault = Begin("Close")) {
+    handles_.erase(handle);  // a failing close still lets go of the file
+    return fault;
+  }
   if (handles_.erase(handle) == 0) return Failed(kNotOpen);
   return close_error_ != 0 ? Failed(close_error_) : 0;
 }
 
+int FakeFiles::Rewind(platform::FileHandle handle) {
+  if (const int fault = Begin("Rewind")) return fault;
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failed(kNotOpen);
+  file->position = 0;
+  return 0;
+}
+
+int FakeFiles::Reserve(platform::FileHandle handle, std::size_t size) {
+  if (const int fault = Begin("Reserve")) return fault;
+  OpenFile* file = Find(handle);
+  if (file == nullptr || !file->writable) return Failed(kNotOpenForOutput);
+  return Grow(*file->node, size) ? 0 : kDiskFull;
+}
+
+int FakeFiles::Truncate(platform::FileHandle handle, std::size_t size) {
+  if (const int fault = Begin("Truncate")) return fault;
+  OpenFile* file = Find(handle);
+  if (file == nullptr || !file->writable) return Failed(kNotOpenForOutput);
+  file->node->bytes.resize(size);
+  return 0;
+}
+
 int FakeFiles::ResolveLinks(const std::string& path, std::string& target) {
+  if (const int fault = Begin("ResolveLinks")) return fault;
+  return Resolve(path, target);
+}
+
+int FakeFiles::Resolve(const std::string& path, std::string& target) const {
   target = path;
   for (int hops = 0; hops < 40; ++hops) {
     const auto node = nodes_.find(target);
-    if (node == nodes_.end() || node->second.kind != Kind::kLink) return 0;
-    const std::string& next = node->second.bytes;
+    if (node == nodes_.end() || node->second->kind != Kind::kLink) return 0;
+    const std::string& next = node->second->bytes;
     target = next.starts_with('/') || Parent(target) == "." ? next : Parent(target) + "/" + next;
   }
   return Failed(kPathNotFound, "Too many levels of symbolic links");
 }
 
 int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
+  if (const int fault = Begin("Inspect")) return fault;
   facts = {};
-  const auto node = nodes_.find(path);
-  if (node == nodes_.end()) return 0;
+  const auto found = nodes_.find(path);
+  if (found == nodes_.end()) return 0;
+  const Node& node = *found->second;
   facts.exists = true;
-  facts.is_directory = node->second.kind == Kind::kDirectory;
-  facts.permissions = node->second.permissions;
-  facts.writable = !facts.is_directory && (node->second.permissions & kOwnerWrite) != 0;
+  facts.is_regular = node.kind == Kind::kFile;
+  facts.permissions = node.permissions;
+  facts.owner = node.owner;
+  facts.group = node.group;
+  facts.links =
+      static_cast<uint32_t>(std::count_if(nodes_.begin(), nodes_.end(), [&](const auto& entry) {
+        return entry.second == found->second;
+      }));
+  facts.writable = facts.is_regular && (node.permissions & kOwnerWrite) != 0;
+  facts.has_access_list = node.has_access_list;
   return 0;
 }
 
-int FakeFiles::CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+int FakeFiles::CreateNew(const std::string& path, platform::NewFileAccess access,
                          platform::FileHandle& handle) {
+  if (const int fault = Begin("CreateNew")) return fault;
   if (open_error_ != 0) return Failed(open_error_);
   const std::string parent = Parent(path);
   if (parent != "." && nodes_.count(parent) == 0) return Failed(kPathNotFound);
+  if (protected_.count(parent) != 0) return Failed(kAccessDenied);
   if (nodes_.count(path) != 0) return Failed(kAccessDenied, "File exists");
-  nodes_[path] = {Kind::kFile, "", permissions.value_or(0644)};
-  handle = next_handle_++;
-  handles_[handle] = {path, 0, true};
+  const uint32_t bits = access == platform::NewFileAccess::kOwnerOnly ? 0600 : 0644;
+  nodes_[path] = NewNode(Kind::kFile, "", bits);
+  handle = Track(nodes_[path], true);
+  return 0;
+}
+
+// Root gives any owner; other users keep a file their own, in their group.
+int FakeFiles::SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) {
+  if (const int fault = Begin("SetOwner")) return fault;
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failed(kNotOpen);
+  Node& node = *file->node;
+  const bool allowed = user_ == kRoot || (node.owner == user_ && owner == user_ && group == group_);
+  if (!allowed) return Failed(kAccessDenied);
+  node.owner = owner;
+  node.group = group;
+  return 0;
+}
+
+int FakeFiles::SetPermissions(platform::FileHandle handle, uint32_t permissions) {
+  if (const int fault = Begin("SetPermissions")) return fault;
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failed(kNotOpen);
+  file->node->permissions = permissions;
   return 0;
 }
 
 int FakeFiles::Rename(const std::string& from, const std::string& to) {
+  if (const int fault = Begin("Rename")) return fault;
   if (rename_error_ != 0) return Failed(rename_error_);
   const auto node = nodes_.find(from);
   if (node == nodes_.end()) return Failed(kNotFound);
+  if (protected_.count(Parent(from)) != 0 || protected_.count(Parent(to)) != 0)
+    return Failed(kAccessDenied);
   const auto existing = nodes_.find(to);
-  if (existing != nodes_.end() && existing->second.kind == Kind::kDirectory)
+  if (existing != nodes_.end() && existing->second->kind == Kind::kDirectory)
     return Failed(kAccessDenied, "Is a directory");
-  Node moved = node->second;
+  std::shared_ptr<Node> moved = node->second;
   nodes_.erase(node);
-  nodes_[to] = moved;
+  nodes_[to] = std::move(moved);
   return 0;
 }
 
 int FakeFiles::Remove(const std::string& path) {
+  if (const int fault = Begin("Remove")) return fault;
+  if (protected_.count(Parent(path)) != 0) return Failed(kAccessDenied);
   return nodes_.erase(path) == 0 ? Failed(kNotFound) : 0;
 }
 
 int FakeFiles::SyncDirectory(const std::string&) {
+  if (const int fault = Begin("SyncDirectory")) return fault;
   return sync_directory_error_ != 0 ? Failed(sync_directory_error_) : 0;
 }
 
 void FakeFiles::AddFile(const std::string& path, const std::string& bytes, uint32_t permissions) {
-  nodes_[path] = {Kind::kFile, bytes, permissions};
+  nodes_[path] = NewNode(Kind::kFile, bytes, permissions);
 }
 
 void FakeFiles::AddDirectory(const std::string& path) {
-  nodes_[path] = {Kind::kDirectory, "", 0755};
+  nodes_[path] = NewNode(Kind::kDirectory, "", 0755);
 }
 
 void FakeFiles::AddLink(const std::string& path, const std::string& target) {
-  nodes_[path] = {Kind::kLink, target, 0777};
+  nodes_[path] = NewNode(Kind::kLink, target, 0777);
+}
+
+void FakeFiles::AddHardLink(const std::string& path, const std::string& existing) {
+  nodes_[path] = nodes_.at(existing);
+}
+
+void FakeFiles::AddDevice(const std::string& path) {
+  nodes_[path] = NewNode(Kind::kDevice, "", 0666);
+}
+
+void FakeFiles::SetOwnerOf(const std::string& path, uint32_t owner, uint32_t group) {
+  nodes_.at(path)->owner = owner;
+  nodes_.at(path)->group = group;
+}
+
+void FakeFiles::GiveAccessList(const std::string& path) {
+  nodes_.at(path)->has_access_list = true;
 }
 
 std::optional<std::string> FakeFiles::Contents(const std::string& path) const {
   const auto node = nodes_.find(path);
-  if (node == nodes_.end() || node->second.kind != Kind::kFile) return std::nullopt;
-  return node->second.bytes;
+  if (node == nodes_.end() || node->second->kind != Kind::kFile) return std::nullopt;
+  return node->second->bytes;
 }
 
 uint32_t FakeFiles::Permissions(const std::string& path) const {
   const auto node = nodes_.find(path);
-  return node == nodes_.end() ? 0 : node->second.permissions;
+  return node == nodes_.end() ? 0 : node->second->permissions;
 }
 
 std::vector<std::string> FakeFiles::Paths() const {

@@ -1,9 +1,11 @@
 #pragma once
-// The fake PC's disk: files, directories and symbolic links in memory,
-// with faults a test can arm (a full disk, a failing close, a read-only
-// file that even the owner may not write).
+// The fake PC's disk: files, directories, symbolic links and hard links in
+// memory, owned by users, with faults a test can arm (a full disk, a failing
+// call, a read-only file that even the owner may not write).
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,36 +15,62 @@ namespace zv::fake {
 
 class FakeFiles : public platform::FileServices {
  public:
+  static constexpr uint32_t kUser = 1000, kUserGroup = 1000;
+
   int Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) override;
   int Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
            std::size_t& got) override;
   int Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) override;
   int Sync(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;
+  int Rewind(platform::FileHandle handle) override;
+  int Reserve(platform::FileHandle handle, std::size_t size) override;
+  int Truncate(platform::FileHandle handle, std::size_t size) override;
   int ResolveLinks(const std::string& path, std::string& target) override;
   int Inspect(const std::string& path, platform::FileFacts& facts) override;
-  int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+  int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
+  int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
+  int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
-  int SyncDirectory(const std::string&) override;
+  int SyncDirectory(const std::string& directory) override;
   // The words a POSIX system has for each failure; an armed fault says
   // what its number usually stands for.
   std::string LastFailure() const override { return last_failure_; }
 
-  // Test controls.
+  // Test controls. New files belong to the user the disk runs as: kUser,
+  // unless RunAs says otherwise.
   void AddFile(const std::string& path, const std::string& bytes, uint32_t permissions = 0644);
   void AddDirectory(const std::string& path);
   void AddLink(const std::string& path, const std::string& target);
+  void AddHardLink(const std::string& path, const std::string& existing);
+  // A FIFO, device or socket: there, but no file.
+  void AddDevice(const std::string& path);
+  void SetOwnerOf(const std::string& path, uint32_t owner, uint32_t group);
+  void GiveAccessList(const std::string& path);
+  // No new names in the directory ("." for the current one).
+  void ProtectDirectory(const std::string& directory) { protected_.insert(directory); }
+  void RunAs(uint32_t user, uint32_t group) {
+    user_ = user;
+    group_ = group;
+  }
+
   std::optional<std::string> Contents(const std::string& path) const;
   uint32_t Permissions(const std::string& path) const;
   // Every path there is, for finding stray files.
   std::vector<std::string> Paths() const;
   std::size_t OpenHandles() const { return handles_.size(); }
+  // The name of every service call so far, in order.
+  const std::vector<std::string>& Calls() const { return calls_; }
 
+  // The call-th service call from now on (1 for the next) does nothing and
+  // answers the error.
+  void FailCall(std::size_t call, int error) { fault_ = {calls_.size() + call, error}; }
   void FailOpen(int error) { open_error_ = error; }
   void FailRead(int error) { read_error_ = error; }
-  // Writes beyond this many bytes in all fail with 101 (the disk is full).
+  // The disk has room for this many more bytes; overwriting bytes a file
+  // already has takes none. Space freed is not given back.
   void LimitSpace(std::size_t bytes) { space_ = bytes; }
   void FailSync(int error) { sync_error_ = error; }
   void FailClose(int error) { close_error_ = error; }
@@ -50,28 +78,46 @@ class FakeFiles : public platform::FileServices {
   void FailSyncDirectory(int error) { sync_directory_error_ = error; }
 
  private:
-  enum class Kind { kFile, kDirectory, kLink };
+  enum class Kind { kFile, kDirectory, kLink, kDevice };
   struct Node {
     Kind kind = Kind::kFile;
     std::string bytes;  // contents, or a link's target
     uint32_t permissions = 0644;
+    uint32_t owner = kUser, group = kUserGroup;
+    bool has_access_list = false;
+    std::size_t allocated = 0;  // bytes of disk the contents may use
   };
   struct OpenFile {
-    std::string path;
+    std::shared_ptr<Node> node;
     std::size_t position = 0;
     bool writable = false;
   };
-  OpenFile* Find(platform::FileHandle handle);
-  int Failed(int error, const char* reason = nullptr);
+  struct Fault {
+    std::size_t call = 0;
+    int error = 0;
+  };
 
-  std::map<std::string, Node> nodes_;
+  // Logs the call; answers the armed fault's error when it is this call.
+  int Begin(const char* call);
+  OpenFile* Find(platform::FileHandle handle);
+  // Answers the error, noting the words for it.
+  int Failed(int error, const char* reason = nullptr) const;
+  int Resolve(const std::string& path, std::string& target) const;
+  std::shared_ptr<Node> NewNode(Kind kind, std::string bytes, uint32_t permissions) const;
+  bool Grow(Node& node, std::size_t size);
+  platform::FileHandle Track(std::shared_ptr<Node> node, bool writable);
+
+  std::map<std::string, std::shared_ptr<Node>> nodes_;
   std::map<platform::FileHandle, OpenFile> handles_;
+  std::set<std::string> protected_;
+  std::vector<std::string> calls_;
+  Fault fault_;
   platform::FileHandle next_handle_ = 5;
+  uint32_t user_ = kUser, group_ = kUserGroup;
   std::optional<std::size_t> space_;
-  std::size_t written_ = 0;
   int open_error_ = 0, read_error_ = 0, sync_error_ = 0, close_error_ = 0, rename_error_ = 0,
       sync_directory_error_ = 0;
-  std::string last_failure_;
+  mutable std::string last_failure_;
 };
 
 }  // namespace zv::fake

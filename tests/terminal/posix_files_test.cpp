@@ -1,15 +1,23 @@
 #include "terminal/services/posix_files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/config_file.h"
 #include "app/file_replacement.h"
 #include "support/halt_of.h"
 #include "terminal/services/errno_numbers.h"
@@ -19,11 +27,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
 std::string Slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+struct stat StatusOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+bool IsRoot() {
+  return ::geteuid() == 0;
+}
+
+// Runs the action in a child process and answers its exit code, or -1 when
+// it did not exit (a signal ended it). As an ordinary user the child runs as
+// nobody when the test runs as root, who may write anything.
+template <typename Action>
+int InChild(Action action, bool as_ordinary_user) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (as_ordinary_user && IsRoot() &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNoGroup) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(99);
+    ::_exit(action());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 class PosixReplacement : public testing::Test {
@@ -32,8 +70,13 @@ class PosixReplacement : public testing::Test {
     char pattern[] = "/tmp/zorvcfg-files-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
+    cfg_ = dir_ / "ZORVANE.CFG";
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    for (const auto& entry : fs::recursive_directory_iterator(dir_))
+      if (entry.is_directory() && !entry.is_symlink()) fs::permissions(entry, fs::perms(0755));
+    fs::remove_all(dir_);
+  }
 
   void Write(const fs::path& path, const std::string& bytes, fs::perms perms) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -42,62 +85,264 @@ class PosixReplacement : public testing::Test {
   int Replace(const fs::path& path, const std::string& bytes) {
     return fake::ExitCodeOf([&] { ReplaceFile(files_, path.string(), bytes); });
   }
-  std::size_t Entries() const {
+  std::size_t Entries(const fs::path& directory) const {
     return static_cast<std::size_t>(
-        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+        std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
   }
 
   PosixFiles files_;
-  fs::path dir_;
+  fs::path dir_, cfg_;
 };
 
 TEST_F(PosixReplacement, ReplacesKeepingPermissionBits) {
-  const fs::path cfg = dir_ / "ZORVANE.CFG";
-  Write(cfg, "OLD\r\n", fs::perms(0640));
-  EXPECT_EQ(Replace(cfg, "NEW\r\n"), 0);
-  EXPECT_EQ(Slurp(cfg), "NEW\r\n");
-  EXPECT_EQ(fs::status(cfg).permissions(), fs::perms(0640));
-  EXPECT_EQ(Entries(), 1u);
+  Write(cfg_, "OLD\r\n", fs::perms(0640));
+  EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 0);
+  EXPECT_EQ(Slurp(cfg_), "NEW\r\n");
+  EXPECT_EQ(fs::status(cfg_).permissions(), fs::perms(0640));
+  EXPECT_EQ(Entries(dir_), 1u);
 }
 
 TEST_F(PosixReplacement, ReplacesTheTargetOfALink) {
   fs::create_directory(dir_ / "door");
   const fs::path real = dir_ / "door" / "zorvane.cfg";
   Write(real, "OLD\r\n", fs::perms(0600));
-  const fs::path cfg = dir_ / "ZORVANE.CFG";
-  fs::create_symlink("door/zorvane.cfg", cfg);
-  EXPECT_EQ(Replace(cfg, "NEW\r\n"), 0);
-  EXPECT_TRUE(fs::is_symlink(cfg));
+  fs::create_symlink("door/zorvane.cfg", cfg_);
+  EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 0);
+  EXPECT_TRUE(fs::is_symlink(cfg_));
   EXPECT_EQ(Slurp(real), "NEW\r\n");
   EXPECT_EQ(fs::status(real).permissions(), fs::perms(0600));
 }
 
 TEST_F(PosixReplacement, DirectoryOfThatNameStopsWith5) {
-  const fs::path cfg = dir_ / "ZORVANE.CFG";
-  fs::create_directory(cfg);
-  EXPECT_EQ(Replace(cfg, "NEW\r\n"), 5);
-  EXPECT_TRUE(fs::is_directory(cfg));
-  EXPECT_EQ(Entries(), 1u);
+  fs::create_directory(cfg_);
+  EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 5);
+  EXPECT_TRUE(fs::is_directory(cfg_));
+  EXPECT_EQ(Entries(dir_), 1u);
 }
 
-// Root may write any file, so the read-only case runs as an unprivileged
-// user: in a child process that drops to nobody when started as root.
 TEST_F(PosixReplacement, ReadOnlyFileStopsWith5ForAnOrdinaryUser) {
-  const fs::path cfg = dir_ / "ZORVANE.CFG";
-  Write(cfg, "OLD\r\n", fs::perms(0444));
+  Write(cfg_, "OLD\r\n", fs::perms(0444));
   fs::permissions(dir_, fs::perms(0777));
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
-    ::_exit(Replace(cfg, "NEW\r\n"));
+  EXPECT_EQ(InChild([&] { return Replace(cfg_, "NEW\r\n"); }, true), 5);
+  EXPECT_EQ(Slurp(cfg_), "OLD\r\n");
+  EXPECT_EQ(Entries(dir_), 1u);
+}
+
+TEST_F(PosixReplacement, HardLinkedNamesStayInStep) {
+  Write(cfg_, "OLD\r\n", fs::perms(0640));
+  const fs::path other = dir_ / "door.cfg";
+  fs::create_hard_link(cfg_, other);
+  const ino_t inode = StatusOf(cfg_).st_ino;
+  EXPECT_EQ(Replace(cfg_, "NEW CONTENTS\r\n"), 0);
+  EXPECT_EQ(Slurp(cfg_), "NEW CONTENTS\r\n");
+  EXPECT_EQ(Slurp(other), "NEW CONTENTS\r\n");
+  EXPECT_EQ(StatusOf(cfg_).st_ino, inode);
+  EXPECT_EQ(StatusOf(other).st_nlink, 2u);
+  EXPECT_EQ(Replace(other, "N\r\n"), 0) << "shorter, from the other name";
+  EXPECT_EQ(Slurp(cfg_), "N\r\n");
+  EXPECT_EQ(Entries(dir_), 2u);
+}
+
+TEST_F(PosixReplacement, WritableFileInAnUnwritableDirectorySavesInPlace) {
+  fs::permissions(dir_, fs::perms(0755));
+  const fs::path locked = dir_ / "locked";
+  fs::create_directory(locked);
+  const fs::path cfg = locked / "ZORVANE.CFG";
+  Write(cfg, "OLD OLD OLD\r\n", fs::perms(0666));
+  fs::permissions(locked, fs::perms(0555));
+  const ino_t inode = StatusOf(cfg).st_ino;
+  EXPECT_EQ(InChild([&] { return Replace(cfg, "NEW\r\n"); }, true), 0);
+  EXPECT_EQ(Slurp(cfg), "NEW\r\n");
+  EXPECT_EQ(StatusOf(cfg).st_ino, inode);
+  EXPECT_EQ(fs::status(cfg).permissions(), fs::perms(0666));
+  EXPECT_EQ(Entries(locked), 1u);
+}
+
+TEST_F(PosixReplacement, RootSavingAnotherUsersFileKeepsItsOwnerAndGroup) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root: only root can own a file for another user";
+  Write(cfg_, "OLD\r\n", fs::perms(0640));
+  ASSERT_EQ(::chown(cfg_.c_str(), kNobody, kNoGroup), 0);
+  EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 0);
+  const struct stat status = StatusOf(cfg_);
+  EXPECT_EQ(status.st_uid, kNobody);
+  EXPECT_EQ(status.st_gid, kNoGroup);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(Slurp(cfg_), "NEW\r\n");
+  EXPECT_EQ(Entries(dir_), 1u);
+}
+
+TEST_F(PosixReplacement, AnOrdinaryUserSavingAnotherUsersFileRewritesItInPlace) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root: to make a file of another user's";
+  fs::permissions(dir_, fs::perms(0777));
+  Write(cfg_, "OLD\r\n", fs::perms(0666));
+  const ino_t inode = StatusOf(cfg_).st_ino;
+  EXPECT_EQ(InChild([&] { return Replace(cfg_, "NEW\r\n"); }, true), 0);
+  EXPECT_EQ(Slurp(cfg_), "NEW\r\n");
+  const struct stat status = StatusOf(cfg_);
+  EXPECT_EQ(status.st_ino, inode);
+  EXPECT_EQ(status.st_uid, 0u);
+  EXPECT_EQ(status.st_gid, 0u);
+  EXPECT_EQ(Entries(dir_), 1u) << "the unused new file is gone";
+}
+
+// An access list granting user nobody read access, in the kernel's form.
+std::string AccessListForNobody() {
+  const uint32_t version = 2;
+  const struct Entry {
+    uint16_t tag, perm;
+    uint32_t id;
+  } entries[] = {
+      {0x01, 6, ~0u}, {0x02, 4, kNobody}, {0x04, 4, ~0u}, {0x10, 4, ~0u}, {0x20, 4, ~0u}};
+  std::string blob(reinterpret_cast<const char*>(&version), sizeof version);
+  for (const Entry& e : entries) {
+    blob.append(reinterpret_cast<const char*>(&e.tag), 2);
+    blob.append(reinterpret_cast<const char*>(&e.perm), 2);
+    blob.append(reinterpret_cast<const char*>(&e.id), 4);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 5);
-  EXPECT_EQ(Slurp(cfg), "OLD\r\n");
-  EXPECT_EQ(Entries(), 1u);
+  return blob;
+}
+
+TEST_F(PosixReplacement, AnAccessListStays) {
+  Write(cfg_, "OLD\r\n", fs::perms(0640));
+  const std::string acl = AccessListForNobody();
+  if (::setxattr(cfg_.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "this file system keeps no access lists: " << std::strerror(errno);
+  const ino_t inode = StatusOf(cfg_).st_ino;
+  EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 0);
+  EXPECT_EQ(Slurp(cfg_), "NEW\r\n");
+  EXPECT_EQ(StatusOf(cfg_).st_ino, inode);
+  EXPECT_GT(::getxattr(cfg_.c_str(), "system.posix_acl_access", nullptr, 0), 0);
+}
+
+// A FIFO, a device, a socket, or a link to one, is no configuration file:
+// loading it gives the defaults without waiting, saving stops with 5 and
+// leaves it what it was.
+TEST_F(PosixReplacement, WhatIsNoRegularFileIsNotOpenedNorReplaced) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& cfg);
+    bool (*still)(const fs::path& cfg);
+  } cases[] = {
+      {"FIFO", [](const fs::path& cfg) { ASSERT_EQ(::mkfifo(cfg.c_str(), 0666), 0); },
+       [](const fs::path& cfg) { return fs::is_fifo(fs::symlink_status(cfg)); }},
+      {"link to a FIFO",
+       [](const fs::path& cfg) {
+         ASSERT_EQ(::mkfifo((cfg.string() + ".fifo").c_str(), 0666), 0);
+         fs::create_symlink(cfg.filename().string() + ".fifo", cfg);
+       },
+       [](const fs::path& cfg) { return fs::is_fifo(cfg) && fs::is_symlink(cfg); }},
+      {"link to /dev/null", [](const fs::path& cfg) { fs::create_symlink("/dev/null", cfg); },
+       [](const fs::path& cfg) {
+         return fs::is_symlink(cfg) && fs::is_character_file(fs::symlink_status("/dev/null"));
+       }},
+      {"unix socket",
+       [](const fs::path& cfg) {
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(cfg.string().size(), sizeof address.sun_path);
+         std::strcpy(address.sun_path, cfg.c_str());
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_GE(fd, 0);
+         ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+       },
+       [](const fs::path& cfg) { return fs::is_socket(fs::symlink_status(cfg)); }},
+  };
+  for (const auto& c : cases) {
+    c.make(cfg_);
+    const std::size_t entries = Entries(dir_);
+    // A load that waits is ended by the alarm and counts as not exiting.
+    const int loaded = InChild(
+        [&] {
+          ::alarm(5);
+          BindConfigFile(files_, cfg_.string());
+          Config.Rounds = 99;
+          const int code = fake::ExitCodeOf([] { LoadConfig(); });
+          return code != 0 ? code : Config == ConfigRecord{} ? 0 : 1;
+        },
+        false);
+    EXPECT_EQ(loaded, 0) << c.what << ": the defaults, at once";
+    EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 5) << c.what;
+    EXPECT_TRUE(c.still(cfg_)) << c.what;
+    EXPECT_EQ(Entries(dir_), entries) << c.what;
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry);
+  }
+}
+
+// A small file system of its own, full: both ways of saving stop with 101
+// and leave the old file. Mounting needs root.
+TEST_F(PosixReplacement, AFullFileSystemStopsWith101AndKeepsTheOldFile) {
+  const fs::path disk = dir_ / "disk";
+  fs::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs (needs root): " << std::strerror(errno);
+  struct Unmount {
+    const fs::path& at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+
+  const std::string old = "OLD\r\n";
+  const fs::path renamed = disk / "ZORVANE.CFG", in_place = disk / "LINKED.CFG";
+  Write(renamed, old, fs::perms(0644));
+  Write(in_place, old, fs::perms(0644));
+  fs::create_hard_link(in_place, disk / "OTHER.CFG");
+  {
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(4096, 'F');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  const std::string bigger(16384, 'N');
+  EXPECT_EQ(Replace(renamed, bigger), 101);
+  EXPECT_EQ(Replace(in_place, bigger), 101);
+  EXPECT_EQ(Slurp(renamed), old);
+  EXPECT_EQ(Slurp(in_place), old);
+  EXPECT_EQ(Entries(disk), 4u) << "no stray file";
+}
+
+// Two savers and a reader at once: by rename each read finds the old file
+// or one saver's file whole.
+TEST_F(PosixReplacement, ReadersSeeTheOldFileOrANewOneWhole) {
+  const std::string old(6000, 'O'), first(9000, 'A'), second(7000, 'B');
+  Write(cfg_, old, fs::perms(0644));
+  constexpr int kSaves = 100;
+  pid_t savers[2];
+  for (int i = 0; i < 2; ++i) {
+    savers[i] = ::fork();
+    ASSERT_GE(savers[i], 0);
+    if (savers[i] == 0) {
+      for (int save = 0; save < kSaves; ++save)
+        if (const int code = Replace(cfg_, i == 0 ? first : second)) ::_exit(code);
+      ::_exit(0);
+    }
+  }
+  int reads = 0, mixed = 0, running = 2;
+  while (running > 0) {
+    platform::FileHandle handle;
+    ASSERT_EQ(files_.Open(cfg_.string(), platform::OpenMode::kRead, handle), 0);
+    std::string seen;
+    uint8_t chunk[1024];
+    std::size_t got = 0;
+    do {
+      ASSERT_EQ(files_.Read(handle, chunk, sizeof chunk, got), 0);
+      seen.append(reinterpret_cast<const char*>(chunk), got);
+    } while (got > 0);
+    ASSERT_EQ(files_.Close(handle), 0);
+    ++reads;
+    if (seen != old && seen != first && seen != second) ++mixed;
+    for (pid_t& saver : savers) {
+      int status = 0;
+      if (saver > 0 && ::waitpid(saver, &status, WNOHANG) == saver) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+        saver = 0;
+        --running;
+      }
+    }
+  }
+  EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
+  const std::string last = Slurp(cfg_);
+  EXPECT_TRUE(last == first || last == second);
+  EXPECT_EQ(Entries(dir_), 1u);
 }
 
 TEST(ErrnoNumbers, MapToRunTimeErrors) {

@@ -13,10 +13,15 @@ class PosixFiles : public platform::FileServices {
   int Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) override;
   int Sync(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;
+  int Rewind(platform::FileHandle handle) override;
+  int Reserve(platform::FileHandle handle, std::size_t size) override;
+  int Truncate(platform::FileHandle handle, std::size_t size) override;
   int ResolveLinks(const std::string& path, std::string& target) override;
   int Inspect(const std::string& path, platform::FileFacts& facts) override;
-  int CreateNew(const std::string& path, std::optional<uint32_t> permissions,
+  int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
+  int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
+  int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
@@ -27,6 +32,8 @@ class PosixFiles : public platform::FileServices {
   // text as the last failure.
   int Failed(FileStep step);
   int FailedWith(int error_number, FileStep step);
+  // Something by the name that is no regular file: access denied.
+  int NotAFile(const std::string& path);
 
   std::string last_failure_;
 };

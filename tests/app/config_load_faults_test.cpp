@@ -1,0 +1,62 @@
+// Each call of a load fails in turn, once: the probe that tells whether the
+// file is there gives the defaults; after it every failure stops with its
+// own error. The file is never touched and no handle stays open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "app/config_file.h"
+#include "support/fake_files.h"
+#include "support/halt_of.h"
+
+namespace zv {
+namespace {
+
+constexpr char kName[] = "ZORVANE.CFG";
+// Longer than one read, so that more than one read is made.
+const std::string kFile = std::string(300, 'P') + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nABC\r\nY\r\n";
+const std::map<std::string, int> kInjected = {{"Open", 2}, {"Read", 100}, {"Close", 101}};
+constexpr std::size_t kProbeCalls = 2;  // open for reading and writing, close
+
+TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
+  fake::FakeFiles clean;
+  clean.AddFile(kName, kFile);
+  BindConfigFile(clean, kName);
+  LoadConfig();
+  const ConfigRecord loaded = Config;
+  ASSERT_EQ(loaded.DropFilePath, std::string(40, 'P'));
+  const std::vector<std::string> calls = clean.Calls();
+  ASSERT_GE(calls.size(), kProbeCalls + 4);
+  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+            (std::vector<std::string>{"Open", "Close", "Open"}));
+  EXPECT_EQ(calls.back(), "Close");
+  EXPECT_GE(std::count(calls.begin(), calls.end(), "Read"), 2);
+
+  for (std::size_t at = 0; at < calls.size(); ++at) {
+    const std::string what = "call " + std::to_string(at + 1) + " " + calls[at] + " fails";
+    fake::FakeFiles files;
+    files.AddFile(kName, kFile);
+    BindConfigFile(files, kName);
+    const int injected = kInjected.at(calls[at]);
+    files.FailCall(at + 1, injected);
+    Config.Rounds = 99;
+    if (at < kProbeCalls) {
+      EXPECT_EQ(fake::ExitCodeOf([] { LoadConfig(); }), 0) << what;
+      EXPECT_EQ(Config, ConfigRecord{}) << what << ": the defaults";
+    } else {
+      const platform::ProgramHalt halt = fake::HaltOf([] { LoadConfig(); });
+      char expected[32];
+      std::snprintf(expected, sizeof expected, "Runtime error %03d at ", injected);
+      EXPECT_EQ(halt.ExitCode(), injected) << what;
+      EXPECT_TRUE(halt.Report().starts_with(expected)) << what << ": " << halt.Report();
+    }
+    EXPECT_EQ(files.Contents(kName), kFile) << what;
+    EXPECT_EQ(files.Paths(), std::vector<std::string>{kName}) << what;
+    EXPECT_EQ(files.OpenHandles(), 0u) << what;
+  }
+}
+
+}  // namespace
+}  // namespace zv
