@@ -34,6 +34,7 @@ inline constexpr KeyCode kHome = 327;
 inline constexpr KeyCode kUp = 328;
 inline constexpr KeyCode kPgUp = 329;
 inline constexpr KeyCode kLeft = 331;
+inline constexpr KeyCode kCentre = 332;  // keypad 5
 inline constexpr KeyCode kRight = 333;
 inline constexpr KeyCode kEnd = 335;
 inline constexpr KeyCode kDown = 336;
@@ -43,9 +44,18 @@ inline constexpr KeyCode kDel = 339;
 inline constexpr KeyCode kAltOffset = 80;
 inline constexpr KeyCode kShiftOffset = 100;
 inline constexpr KeyCode kCtrlOffset = 120;
-// The BIOS gives these two scan codes of their own.
+// Ctrl with a cursor key: the BIOS gives each a scan code of its own.
 inline constexpr KeyCode kCtrlLeft = 371;
 inline constexpr KeyCode kCtrlRight = 372;
+inline constexpr KeyCode kCtrlEnd = 373;
+inline constexpr KeyCode kCtrlPgDn = 374;
+inline constexpr KeyCode kCtrlHome = 375;
+inline constexpr KeyCode kCtrlPgUp = 388;
+inline constexpr KeyCode kCtrlUp = 397;
+inline constexpr KeyCode kCtrlCentre = 399;
+inline constexpr KeyCode kCtrlDown = 401;
+inline constexpr KeyCode kCtrlIns = 402;
+inline constexpr KeyCode kCtrlDel = 403;
 
 // Alt+letter: 256 + the letter key's scan code. 0 for anything but A..Z.
 constexpr KeyCode AltLetter(char letter) {

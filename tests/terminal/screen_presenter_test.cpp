@@ -11,7 +11,7 @@
 namespace zv::terminal {
 namespace {
 
-using testing::VtModel;
+using test::VtModel;
 
 constexpr int kDepth = 24;
 
@@ -38,7 +38,7 @@ class PresenterTest : public ::testing::Test {
       for (int x = 1; x <= 80; ++x) {
         const std::size_t i = std::size_t((y - 1) * 80 + (x - 1)) * 2;
         const char32_t glyph = cells_[i] == 0 ? U' ' : Cp437ToUnicode(cells_[i]);
-        ASSERT_EQ(vt_.At(x, y), (testing::VtCell{glyph, PenFor(cells_[i + 1], colours_)}))
+        ASSERT_EQ(vt_.At(x, y), (test::VtCell{glyph, PenFor(cells_[i + 1], colours_)}))
             << "cell " << x << "," << y;
       }
     }
@@ -131,8 +131,8 @@ TEST_F(PresenterTest, LargerTerminalKeepsTheRestBlankAndShortOneIsClipped) {
   ScreenPresenter wide(colours_, CursorCodes::kDecscusr, kDepth, 100, 30);
   VtModel big(100, 30);
   big.Feed(wide.Present(cells_, {{1, 1}, CursorShape::kUnderline}));
-  EXPECT_EQ(big.At(81, 1), testing::VtCell{});
-  EXPECT_EQ(big.At(1, 25), testing::VtCell{});
+  EXPECT_EQ(big.At(81, 1), test::VtCell{});
+  EXPECT_EQ(big.At(1, 25), test::VtCell{});
   EXPECT_EQ(big.At(80, 24).glyph, U'░');
 
   wide.Resize(80, 20);

@@ -1,6 +1,6 @@
 // xterm mouse reports: the SGR form (mode 1006) and the old three-byte
 // form, folded into presses, releases and motion in the driver's numbering.
-#include "terminal/decoder/decoder_steps.h"
+#include "terminal/decoder/mouse_reports.h"
 
 namespace zv::terminal::decode {
 namespace {

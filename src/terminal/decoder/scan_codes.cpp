@@ -19,7 +19,17 @@ constexpr std::array<uint8_t, 33> kLow = {0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x
 constexpr std::array<uint8_t, 6> kAfterCapitals = {0x1A, 0x2B, 0x1B, 0x07, 0x0C, 0x29};
 constexpr std::array<uint8_t, 4> kAfterSmall = {0x1A, 0x2B, 0x1B, 0x29};
 
+constexpr const CursorKey* kCursorKeys[] = {&kHome, &kUp,   &kPageUp,   &kLeft,   &kCentre, &kRight,
+                                            &kEnd,  &kDown, &kPageDown, &kInsert, &kDelete};
+
 }  // namespace
+
+const CursorKey* CursorKeyOf(uint8_t plain) {
+  for (const CursorKey* key : kCursorKeys) {
+    if (key->plain == plain) return key;
+  }
+  return nullptr;
+}
 
 uint8_t ScanOfAscii(uint8_t character) {
   if (character >= 0x20 && character <= 0x40) return kLow[character - 0x20];
