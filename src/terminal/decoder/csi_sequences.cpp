@@ -12,7 +12,6 @@
 namespace zv::terminal::decode {
 namespace {
 
-constexpr uint8_t kGreyKey = 0xE0;  // the character byte of the grey keys
 constexpr int kMaxParameter = 9999;
 
 struct Parameters {
@@ -39,7 +38,7 @@ uint8_t ModifiersOf(int parameter) {
 // plain code (with the Shift bit). The keypad centre is no grey key.
 KeyPress CursorPress(const scan::CursorKey& key, uint8_t modifiers) {
   const uint8_t shift = ShiftBits(modifiers);
-  const uint8_t character = key.plain == scan::kCentre.plain ? 0 : kGreyKey;
+  const uint8_t character = key.plain == scan::kCentre.plain ? 0 : scan::kGreyKey;
   if ((modifiers & kAltMod) && key.alt != 0) return {0, key.alt, shift};
   if (modifiers & kCtrlMod) return {character, key.ctrl, shift};
   return {character, key.plain, shift};
@@ -242,7 +241,7 @@ Step ParseSs3(std::string_view rest, uint8_t held) {
   const auto byte = static_cast<uint8_t>(rest[i]);
   if (byte < 0x40 || byte > 0x7E) return Took(i);
   // Keypad Enter in application mode.
-  if (byte == 'M') return Took(i + 1, KeyPress{'\r', kGreyKey, 0});
+  if (byte == 'M') return Took(i + 1, KeyPress{'\r', scan::kGreyKey, 0});
   // rxvt's Ctrl+arrow: SS3 a .. SS3 d.
   if (IsRxvtArrow(static_cast<char>(byte))) {
     return Took(i + 1, CursorPress(*ArrowOf(static_cast<char>(byte)), kCtrlMod | held));

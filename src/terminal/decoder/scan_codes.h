@@ -13,6 +13,9 @@ inline constexpr uint8_t kSpace = 0x39;
 inline constexpr uint8_t kCtrlAt = 0x03;  // Ctrl+2, the NUL key
 inline constexpr uint8_t kAltTab = 0xA5;
 
+// The character byte of the grey keys.
+inline constexpr uint8_t kGreyKey = 0xE0;
+
 // Alt+1 .. Alt+0, Alt+- and Alt+= have codes of their own, 78h..83h.
 inline constexpr uint8_t kAltDigitOne = 0x78;
 

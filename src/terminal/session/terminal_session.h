@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/charset/charset.h"
+
 namespace zv::terminal {
 
 // What start-up found out about the terminal.
@@ -19,6 +21,9 @@ struct TerminalTraits {
   bool xterm_family = false;   // xterm and what claims to be it
   bool mouse = false;          // xterm mouse reporting may be asked for
   bool cursor_styles = false;  // DECSCUSR sets the cursor's shape
+  // ESC TAB is its Shift+Tab (terminfo "kcbt", the Linux console's).
+  bool escape_tab_is_shift_tab = false;
+  Charset charset = Charset::Utf8();  // from the locale
 };
 
 class TerminalSession {

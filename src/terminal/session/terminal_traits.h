@@ -14,6 +14,7 @@ struct TerminfoAnswers {
   bool cursor_addressing = false;  // "cup"
   bool mouse_key = false;          // "kmous": the terminal reports the mouse
   bool cursor_style = false;       // "Ss": DECSCUSR understood
+  std::string back_tab;            // "kcbt": what Shift+Tab sends
   bool inside_tmux = false;        // $TMUX set
   std::string enter_alternate;     // "smcup"
   std::string leave_alternate;     // "rmcup"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "terminal/presenter/screen_presenter.h"
+#include "terminal/services/terminal_speaker.h"
+#include "terminal/services/terminal_video.h"
 #include "terminal/session/signals.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/services/terminal_speaker.h"
 #include "terminal/session/terminal_traits.h"
-#include "terminal/services/terminal_video.h"
 
 namespace zv::terminal {
 
