@@ -124,17 +124,21 @@ void TtySession::HandleSignals() {
         Resume();
         break;
       case SIGTSTP:
-        Restore();
+        GiveBack();
         relay_->DefaultAction(SIGTSTP);
         Resume();
         break;
       default:
         Restore();
-        relay_->DefaultAction(signal);
-        // Only reached when the signal's default was somehow not to end.
-        std::_Exit(128 + signal);
+        EndBy(signal);
     }
   }
+}
+
+void TtySession::EndBy(int signal) {
+  relay_->DefaultAction(signal);
+  // Only reached when the signal's default was somehow not to end.
+  std::_Exit(128 + signal);
 }
 
 void TtySession::Present() {
@@ -153,7 +157,18 @@ void TtySession::Send(std::string_view bytes) {
   WriteAll(bytes);
 }
 
+// The terminal is the user's for good: an ending signal that came while the
+// program was busy (starting, loading, saving) ends it now, and one that
+// comes later acts at once.
 void TtySession::Restore() {
+  GiveBack();
+  relay_->Release();
+  for (int signal : relay_->Take()) {
+    if (SignalRelay::Ends(signal)) EndBy(signal);
+  }
+}
+
+void TtySession::GiveBack() {
   if (!held_) return;
   held_ = false;
   relay_->SetCrashRestore({});

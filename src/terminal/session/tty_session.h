@@ -44,6 +44,8 @@ class TtySession : public TerminalSession {
   TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, int columns, int rows);
 
   void Take();
+  void GiveBack();
+  [[noreturn]] void EndBy(int signal);
   void Resume();
   void Resized();
   void DrainInput();
