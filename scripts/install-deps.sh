@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux)
+          libbenchmark-dev tmux xvfb xterm xdotool locales)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,12 +5,21 @@
 // sends the plain sequence).
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "platform/input_wait.h"
 #include "platform/keyboard_bios.h"
 #include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
+
+// xterm's metaSendsEscape (1036) and altSendsEscape (1039): Alt with a key
+// sends ESC and the key instead of the key with its eighth bit set, which
+// UTF-8 makes a foreign letter. The user's settings are saved first and put
+// back at the end (where the terminal cannot save them, both end up off, as
+// xterm has them by default).
+inline constexpr std::string_view kEscapeForAltOn = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
+inline constexpr std::string_view kEscapeForAltOff = "\x1b[?1039l\x1b[?1036l\x1b[?1036;1039r";
 
 class TerminalKeyboard : public platform::KeyboardBios {
  public:

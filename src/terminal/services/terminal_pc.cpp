@@ -33,6 +33,7 @@ class TtyPc : public TerminalPc {
         wait_(*session_, input_),
         keyboard_(input_, wait_, LiveShiftOf(*session_)),
         mouse_(input_, session_->Traits().mouse) {
+    if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
   }
 
