@@ -12,8 +12,6 @@
 namespace zv::terminal {
 namespace {
 
-constexpr int kScreenColumns = 80;
-
 KeyDialect DialectOf(const TerminalTraits& traits) {
   return {traits.charset, traits.escape_tab_is_shift_tab};
 }

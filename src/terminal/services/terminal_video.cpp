@@ -19,7 +19,7 @@ constexpr uint8_t kMonoCursor[2] = {11, 12};
 TerminalVideo::TerminalVideo(int depth, bool colour)
     : depth_(std::clamp(depth, 1, 255)),
       colour_(colour),
-      cells_(std::size_t(depth_) * ScreenPresenter::kWidth * 2),
+      cells_(std::size_t(depth_) * kScreenColumns * 2),
       mode_(colour ? kColourMode : kMonoMode) {
   SetVideoMode(mode_);
 }

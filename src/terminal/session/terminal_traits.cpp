@@ -35,6 +35,10 @@ TerminfoAnswers AskTerminfo(int fd) {
   answers.back_tab = TerminfoString("kcbt").value_or("");
   answers.enter_alternate = TerminfoString("smcup").value_or("");
   answers.leave_alternate = TerminfoString("rmcup").value_or("");
+  answers.line_drawing = {TerminfoString("smacs").value_or(""),
+                          TerminfoString("rmacs").value_or(""),
+                          TerminfoString("acsc").value_or("")};
+  answers.enable_line_drawing = TerminfoString("enacs").value_or("");
   answers.inside_tmux = std::getenv("TMUX") != nullptr;
   return answers;
 }

@@ -41,14 +41,15 @@ class TtySession : public TerminalSession {
 
  private:
   friend std::unique_ptr<TtySession> OpenTerminal();
-  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, int columns, int rows);
+  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, const Charset& charset,
+             int columns, int rows);
 
   void Take();
   void GiveBack();
   [[noreturn]] void EndBy(int signal);
   void Resume();
   void Resized();
-  void DrainInput();
+  void DrainAnswers();
   void WriteAll(std::string_view bytes);
   std::string EnterString() const;
   std::string RestoreString() const;
