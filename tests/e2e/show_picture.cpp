@@ -1,6 +1,7 @@
 // Shows a known picture through the terminal session, without the screen
 // subsystem, and waits for a key; the tmux tests read the picture back and
-// check that every way out gives the terminal back.
+// check that every way out gives the terminal back. It says which byte
+// ended it.
 //
 //   show_picture [--busy-until FILE] [--no-wait]
 //
@@ -41,8 +42,8 @@ void Paint(zv::terminal::TerminalVideo& video) {
   }
   for (int x = 1; x <= 80; ++x) Put(video, x, 1, ' ', 0x70);
   Write(video, 3, 1, "PICTURE", 0x70);
-  const uint8_t glyphs[] = {0xC9, 0xCD, 0xBB, 0xB3, 0xB1, 0xB2, 0xDB, 0xFA, 0x82, 0xE1};
-  for (int i = 0; i < 10; ++i) Put(video, 3 + i, 2, glyphs[i], 0x1F);
+  const uint8_t glyphs[] = {0xC9, 0xCD, 0xBB, 0xB3, 0xB1, 0xB2, 0xDB, 0xFA, 0x82, 0xE1, 0xC8};
+  for (int i = 0; i < 11; ++i) Put(video, 3 + i, 2, glyphs[i], 0x1F);
   for (int colour = 0; colour < 16; ++colour) Put(video, 3 + colour, 3, 'A' + colour, colour);
   const uint8_t controls[] = {0x01, 0x0D, 0x10, 0x1F, 0x7F, 0x00};
   for (int i = 0; i < 6; ++i) Put(video, 3 + i, 4, controls[i], 0x07);
@@ -68,16 +69,16 @@ int Run(const Options& options) {
   Paint(session->Video());
   session->Present();
   if (options.busy_until != nullptr) BeBusyUntil(options.busy_until);
+  char key = 0;
   while (options.wait) {
     pollfd fds[2] = {{session->InputFd(), POLLIN, 0}, {session->SignalFd(), POLLIN, 0}};
     if (poll(fds, 2, -1) < 0) continue;
     if (fds[1].revents & POLLIN) session->HandleSignals();
-    char key;
     if ((fds[0].revents & POLLIN) && read(session->InputFd(), &key, 1) == 1) break;
     session->Present();
   }
   session->Restore();
-  std::puts("show_picture: done");
+  std::printf("show_picture: done, key %02x\n", static_cast<unsigned char>(key));
   return 0;
 }
 
