@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/vt_model.h"
+#include "terminal/charset/charset.h"
 #include "terminal/presenter/cp437.h"
 
 namespace zv::terminal {
@@ -174,6 +175,26 @@ TEST(PresenterMonochrome, WhatTheAdapterDidNotShowIsBlank) {
   EXPECT_EQ(vt.At(5, 1), (test::VtCell{U'A', Pen{}}));
   EXPECT_EQ(vt.At(6, 1), (test::VtCell{U'A', Pen{.bold = true}}));
   EXPECT_EQ(vt.At(7, 1), (test::VtCell{U'A', Pen{.reverse = true}}));
+}
+
+// In an 8-bit set: é as its Latin-1 byte, lines inside the terminal's
+// line-drawing set, entered and left only where the kind of glyph changes.
+TEST(PresenterEightBit, LinesInTheLineDrawingSetEnteredOnlyWhereNeeded) {
+  std::vector<uint8_t> cells(80 * kDepth * 2);
+  for (std::size_t i = 0; i < cells.size(); i += 2) cells[i + 1] = 0x07;
+  const LineDrawingSet xterm{"\x1b(0", "\x1b(B", "jjkkllmmqqxx"};
+  Charset::CodePoints latin1{};
+  for (int byte = 0; byte < 256; ++byte) latin1[std::size_t(byte)] = char32_t(byte);
+  ScreenPresenter presenter(ColourDepth::kSixteen, CursorCodes::kNone, kDepth, 80, kDepth,
+                            GlyphTable::For(Charset::EightBit(latin1), xterm));
+  presenter.Present(cells, {{1, 1}, CursorShape::kHidden});
+  const uint8_t row[] = {0xC9, 0xCD, 0xCD, 0xBB, 0x82, 0xBA};  // ╔══╗é║
+  for (std::size_t i = 0; i < sizeof row; ++i) cells[(80 * 4 + 10 + i) * 2] = row[i];
+  EXPECT_EQ(presenter.Present(cells, {{1, 1}, CursorShape::kHidden}),
+            "\x1b[5;11H\x1b(0lqqk\x1b(B\xe9\x1b(0x");
+  // A gap of plain cells is moved over, not sent again inside the set.
+  cells[(80 * 4 + 17) * 2] = 'z';
+  EXPECT_EQ(presenter.Present(cells, {{1, 1}, CursorShape::kHidden}), "\x1b[C\x1b(Bz");
 }
 
 std::string RowText(const VtModel& vt, int y, int columns) {
