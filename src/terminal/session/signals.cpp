@@ -112,6 +112,7 @@ SignalRelay::SignalRelay(int tty_fd, const termios& user_modes) {
 
 SignalRelay::~SignalRelay() {
   Release();
+  pipe_write_fd = -1;
   close(read_fd_);
   close(write_fd_);
 }

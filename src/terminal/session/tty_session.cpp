@@ -234,9 +234,10 @@ void TtySession::Resized() {
 void TtySession::DrainAnswers() {
   AttributesAnswer answer;
   char sink[256];
-  for (const int64_t end = NowMs() + kDrainLongestMs; NowMs() < end;) {
+  const int64_t end = NowMs() + kDrainLongestMs;
+  for (int64_t left = kDrainLongestMs; left > 0; left = end - NowMs()) {
     pollfd tty{fd_, POLLIN, 0};
-    if (poll(&tty, 1, static_cast<int>(end - NowMs())) <= 0) break;
+    if (poll(&tty, 1, static_cast<int>(left)) <= 0) break;
     const ssize_t got = read(fd_, sink, sizeof sink);
     if (got <= 0 || answer.Seen(std::string_view(sink, std::size_t(got)))) break;
   }
