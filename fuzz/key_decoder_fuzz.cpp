@@ -1,7 +1,9 @@
-// Fuzz target for the key decoder. The first byte of each chunk says how
-// many bytes the read holds and how much time passes before it; the decoder
-// must never crash, never keep more than one unfinished sequence, and always
-// come back empty once the terminal stays quiet.
+// Fuzz target for the key decoder. The first byte picks the dialect (UTF-8
+// or Latin-1 characters, ESC TAB as Shift+Tab or not); then the first byte
+// of each chunk says how many bytes the read holds and how much time passes
+// before it. The decoder must never crash, never keep more than one
+// unfinished sequence, and always come back empty once the terminal stays
+// quiet.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,11 +12,24 @@
 
 #include "terminal/decoder/key_decoder.h"
 
+namespace {
+
+zv::terminal::KeyDialect DialectOf(uint8_t choice) {
+  zv::terminal::Charset::CodePoints latin1{};
+  for (int byte = 0; byte < 256; ++byte) latin1[std::size_t(byte)] = char32_t(byte);
+  return {(choice & 1) != 0 ? zv::terminal::Charset::EightBit(latin1)
+                            : zv::terminal::Charset::Utf8(),
+          (choice & 2) != 0};
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  zv::terminal::KeyDecoder decoder;
+  if (size == 0) return 0;
+  zv::terminal::KeyDecoder decoder(DialectOf(data[0]));
   std::vector<zv::terminal::InputEvent> out;
   uint64_t now_ms = 0;
-  std::size_t at = 0;
+  std::size_t at = 1;
   while (at < size) {
     const uint8_t control = data[at++];
     const std::size_t length = std::min<std::size_t>(control & 0x1F, size - at);

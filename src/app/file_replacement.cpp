@@ -2,6 +2,7 @@
 
 #include "app/plain_lines.h"
 #include "platform/halt.h"
+#include "platform/paths.h"
 
 namespace zv {
 
@@ -38,12 +39,6 @@ struct SaveFailure {
 const char* RefusalOf(const platform::FileFacts& facts) {
   if (!facts.is_regular) return "it is not a regular file";
   return (facts.permissions & kAnyWrite) == 0 ? "the file is read-only" : "Permission denied";
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 const uint8_t* BytesOf(const std::string& text) {
@@ -109,7 +104,7 @@ bool ReplaceByRename(platform::FileServices& files, const std::string& name,
     static_cast<void>(files.Remove(fresh));
     StopIf(failure.error, failure.reason, name);
   }
-  if (const int error = files.SyncDirectory(DirectoryOf(target)))
+  if (const int error = files.SyncDirectory(platform::DirectoryOf(target)))
     platform::RunError(error, SavedUnsynced(name, files.LastFailure()));
   return true;
 }

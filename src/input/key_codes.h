@@ -36,6 +36,7 @@ inline constexpr KeyCode kHome = 327;
 inline constexpr KeyCode kUp = 328;
 inline constexpr KeyCode kPgUp = 329;
 inline constexpr KeyCode kLeft = 331;
+inline constexpr KeyCode kCentre = 332;  // keypad 5
 inline constexpr KeyCode kRight = 333;
 inline constexpr KeyCode kEnd = 335;
 inline constexpr KeyCode kDown = 336;
@@ -56,9 +57,18 @@ constexpr KeyCode CtrlKey(KeyCode key) {
 }
 // Shift+F1..F10 have scan codes of their own, 54h..5Dh.
 inline constexpr KeyCode kShiftF1 = 340;
-// The BIOS gives these two scan codes of their own.
+// Ctrl with a cursor key: the BIOS gives each a scan code of its own.
 inline constexpr KeyCode kCtrlLeft = 371;
 inline constexpr KeyCode kCtrlRight = 372;
+inline constexpr KeyCode kCtrlEnd = 373;
+inline constexpr KeyCode kCtrlPgDn = 374;
+inline constexpr KeyCode kCtrlHome = 375;
+inline constexpr KeyCode kCtrlPgUp = 388;
+inline constexpr KeyCode kCtrlUp = 397;
+inline constexpr KeyCode kCtrlCentre = 399;
+inline constexpr KeyCode kCtrlDown = 401;
+inline constexpr KeyCode kCtrlIns = 402;
+inline constexpr KeyCode kCtrlDel = 403;
 
 // Alt+letter: 256 + the letter key's scan code. 0 for anything but A..Z.
 constexpr KeyCode AltLetter(char letter) {

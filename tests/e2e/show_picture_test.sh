@@ -18,7 +18,7 @@ for term in xterm-256color screen; do
   start_pane "env TERM=$term '$tool' >'$work/out' 2>'$work/err'; echo \$? >'$work/rc'; sleep 60"
   wait_until "the picture" pane_has PICTURE
   expect_row 1 "  PICTURE"
-  [[ "$(tm capture-pane -p -S 1 -E 1)" == "░░╔═╗│▒▓█·éß░"* ]] || fail "glyphs of row 2"
+  [[ "$(tm capture-pane -p -S 1 -E 1)" == "░░╔═╗│▒▓█·éß╚░"* ]] || fail "glyphs of row 2"
   [[ "$(tm capture-pane -p -S 3 -E 3)" == "░░☺♪►▼⌂ ░"* ]] || fail "control glyphs of row 4"
   if [ "$term" = screen ]; then
     expect_row 3 "${E}[30m${E}[40mA${E}[34mB${E}[32mC${E}[36mD${E}[31mE${E}[35mF${E}[33mG${E}[37mH${E}[1m${E}[30mI${E}[34mJ"

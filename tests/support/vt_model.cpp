@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zv::terminal::testing {
+namespace zv::test {
 namespace {
 
 std::vector<int> Numbers(std::string_view params) {
@@ -145,4 +145,4 @@ std::size_t VtModel::Utf8(std::string_view bytes, std::size_t at) {
   return at + std::size_t(length);
 }
 
-}  // namespace zv::terminal::testing
+}  // namespace zv::test

@@ -9,7 +9,9 @@
 
 #include "terminal/presenter/colours.h"
 
-namespace zv::terminal::testing {
+namespace zv::test {
+
+using terminal::Pen;
 
 struct VtCell {
   char32_t glyph = U' ';
@@ -47,4 +49,4 @@ class VtModel {
   std::vector<std::string> unknown_;
 };
 
-}  // namespace zv::terminal::testing
+}  // namespace zv::test

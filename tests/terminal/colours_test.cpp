@@ -19,14 +19,17 @@ struct SgrCase {
 
 TEST(Colours, AttributeFromAResetTerminal) {
   const SgrCase cases[] = {
-      {0x07, "\x1b[0;37;40m", "\x1b[0;37;40m", "\x1b[0m"},
-      {0x1F, "\x1b[0;97;44m", "\x1b[0;1;37;44m", "\x1b[0;1m"},
-      {0x4E, "\x1b[0;93;41m", "\x1b[0;1;33;41m", "\x1b[0;1m"},
-      {0x70, "\x1b[0;30;47m", "\x1b[0;30;47m", "\x1b[0;7m"},
-      {0x01, "\x1b[0;34;40m", "\x1b[0;34;40m", "\x1b[0;4m"},
-      {0x8E, "\x1b[0;5;93;40m", "\x1b[0;1;5;33;40m", "\x1b[0;1;5m"},
-      {0x5F, "\x1b[0;97;45m", "\x1b[0;1;37;45m", "\x1b[0;1m"},
-      {0x1C, "\x1b[0;91;44m", "\x1b[0;1;31;44m", "\x1b[0;1m"},
+      {.attr = 0x07, .sixteen = "\x1b[0;37;40m", .eight = "\x1b[0;37;40m", .none = "\x1b[0m"},
+      {.attr = 0x1F, .sixteen = "\x1b[0;97;44m", .eight = "\x1b[0;1;37;44m", .none = "\x1b[0;1m"},
+      {.attr = 0x4E, .sixteen = "\x1b[0;93;41m", .eight = "\x1b[0;1;33;41m", .none = "\x1b[0;1m"},
+      {.attr = 0x70, .sixteen = "\x1b[0;30;47m", .eight = "\x1b[0;30;47m", .none = "\x1b[0;7m"},
+      {.attr = 0x01, .sixteen = "\x1b[0;34;40m", .eight = "\x1b[0;34;40m", .none = "\x1b[0;4m"},
+      {.attr = 0x8E,
+       .sixteen = "\x1b[0;5;93;40m",
+       .eight = "\x1b[0;1;5;33;40m",
+       .none = "\x1b[0;1;5m"},
+      {.attr = 0x5F, .sixteen = "\x1b[0;97;45m", .eight = "\x1b[0;1;37;45m", .none = "\x1b[0;1m"},
+      {.attr = 0x1C, .sixteen = "\x1b[0;91;44m", .eight = "\x1b[0;1;31;44m", .none = "\x1b[0;1m"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SgrChange(std::nullopt, PenFor(c.attr, ColourDepth::kSixteen)), c.sixteen)

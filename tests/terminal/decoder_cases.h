@@ -11,7 +11,11 @@
 #include "support/fake_pc.h"
 #include "terminal/decoder/key_decoder.h"
 
-namespace zv::terminal::testing {
+namespace zv::test {
+
+using terminal::InputEvent;
+using terminal::KeyDecoder;
+using terminal::KeyPress;
 
 inline std::vector<InputEvent> FeedWhole(std::string_view bytes, uint64_t at_ms = 0) {
   KeyDecoder decoder;
@@ -45,4 +49,4 @@ inline std::vector<uint16_t> KeyCodes(const std::vector<InputEvent>& events) {
   return codes;
 }
 
-}  // namespace zv::terminal::testing
+}  // namespace zv::test

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "decoder_cases.h"
+#include "key_names.h"
 #include "terminal/decoder/key_decoder.h"
 
 namespace zv::terminal {
 namespace {
 
-using testing::KeyCodes;
+using test::KeyCodes;
 using Codes = std::vector<uint16_t>;
 
 class EscapeTiming : public ::testing::Test {
@@ -28,12 +29,12 @@ class EscapeTiming : public ::testing::Test {
 TEST_F(EscapeTiming, LetterJustInsideTheQuietTimeIsAlt) {
   EXPECT_EQ(Feed("\x1b", 100), Codes{});
   EXPECT_EQ(Expire(100 + KeyDecoder::kQuietMs - 1), Codes{});
-  EXPECT_EQ(Feed("p", 100 + KeyDecoder::kQuietMs - 1), Codes{281});
+  EXPECT_EQ(Feed("p", 100 + KeyDecoder::kQuietMs - 1), Codes{kAltP});
 }
 
 TEST_F(EscapeTiming, LetterAfterTheQuietTimeIsEscapeThenTheLetter) {
   EXPECT_EQ(Feed("\x1b", 100), Codes{});
-  EXPECT_EQ(Expire(100 + KeyDecoder::kQuietMs), Codes{27});
+  EXPECT_EQ(Expire(100 + KeyDecoder::kQuietMs), Codes{kEscape});
   EXPECT_EQ(Feed("p", 100 + KeyDecoder::kQuietMs), Codes{'p'});
 }
 
@@ -41,7 +42,7 @@ TEST_F(EscapeTiming, AReadEndingNeverResolvesABufferedEsc) {
   // The rest of the sequence was read late; no quiet pass came between.
   EXPECT_EQ(Feed("\x1b", 0), Codes{});
   EXPECT_EQ(Feed("[1;5", 500), Codes{});
-  EXPECT_EQ(Feed("D", 2000), Codes{371});
+  EXPECT_EQ(Feed("D", 2000), Codes{kCtrlLeft});
 }
 
 TEST_F(EscapeTiming, DeadlineFollowsTheLastByte) {
@@ -60,8 +61,13 @@ TEST_F(EscapeTiming, QuietEndsWhatASequenceStartedWith) {
     Codes codes;
   };
   const Case cases[] = {
-      {"\x1b[", {282}},   // Alt+[
-      {"\x1bO", {280}},   // Alt+O
+      {"\x1b[", {test::kAltOpenBracket}},
+      {"\x1bO", {AltLetter('O')}},
+      {"\x1b\x1b", {kEscape, kEscape}},
+      {"\x1b\x1b[", {kEscape, test::kAltOpenBracket}},
+      {"\x9b"
+       "1;",
+       {}},
       {"\x1b[1;5", {}},   // a cut sequence is dropped
       {"\x1b[<0;3", {}},  // and so is a cut mouse report
       {"\xc3", {}},       // and a cut character

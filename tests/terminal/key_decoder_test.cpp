@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "decoder_cases.h"
+#include "key_names.h"
 
 namespace zv::terminal {
 namespace {
 
-using testing::FeedBytewise;
-using testing::FeedWhole;
-using testing::KeyCodes;
+using test::Alt;
+using test::AltF;
+using test::Ctrl;
+using test::CtrlF;
+using test::FeedBytewise;
+using test::FeedWhole;
+using test::KeyCodes;
+using test::Shift;
+using test::ShiftF;
 using Codes = std::vector<uint16_t>;
 
 struct KeyCase {
@@ -30,13 +37,20 @@ TEST_P(KeyCodesFromBytes, WholeAndOneByteAtATime) {
   EXPECT_EQ(KeyCodes(FeedBytewise(c.bytes)), c.codes) << "fed byte by byte";
 }
 
+std::string CaseName(const ::testing::TestParamInfo<KeyCase>& info) {
+  return info.param.name;
+}
+
 const KeyCase kCharacters[] = {
-    {"Letters", "aZ~ ", {97, 90, 126, 32}},
-    {"CtrlLetters", "\x01\x11\x1a", {1, 17, 26}},
-    {"BackspaceAsDel", "\x7f", {8}},
-    {"BackspaceAsCtrlH", "\x08", {8}},
-    {"TabEnter", "\t\r", {9, 13}},
-    {"Utf8InCodePage", "\xc3\xa9\xc3\xbc\xc2\xa3\xc2\xbd\xe2\x96\x91", {130, 129, 156, 171, 176}},
+    {"Letters", "aZ~ ", {'a', 'Z', '~', ' '}},
+    {"CtrlLetters", "\x01\x11\x1a", {Ctrl('A'), Ctrl('Q'), Ctrl('Z')}},
+    {"BackspaceAsDel", "\x7f", {kBackspace}},
+    {"BackspaceAsCtrlH", "\x08", {kBackspace}},
+    {"TabEnter", "\t\r", {kTab, kEnter}},
+    // é ü £ ½ ░, as their code page 437 bytes.
+    {"Utf8InCodePage",
+     "\xc3\xa9\xc3\xbc\xc2\xa3\xc2\xbd\xe2\x96\x91",
+     {0x82, 0x81, 0x9C, 0xAB, 0xB0}},
     {"Utf8NotInCodePage", "\xe2\x82\xac\xf0\x9f\x98\x80x", {'x'}},
     {"Utf8SmileyIsNoCtrlA", "\xe2\x98\xba", {}},
     {"Utf8Malformed",
@@ -44,65 +58,94 @@ const KeyCase kCharacters[] = {
      "a\xc0\xaf\xe0\x80\x80"
      "b",
      {'a', 'b'}},
+    // ╛ is E2 95 9B: its 9Bh is part of the character, no CSI.
+    {"Utf8HoldingA9BhIsNoIntroducer", "\xe2\x95\x9b", {0xBE}},
 };
-INSTANTIATE_TEST_SUITE_P(Characters, KeyCodesFromBytes, ::testing::ValuesIn(kCharacters),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Characters, KeyCodesFromBytes, ::testing::ValuesIn(kCharacters), CaseName);
 
-const KeyCase kAltLetters[] = {
-    {"AltP", "\x1bp", {281}},
-    {"AltShiftP", "\x1bP", {281}},
-    {"AltS", "\x1bs", {287}},
-    {"AltQ", "\x1bq", {272}},
-    {"AltM", "\x1bm", {306}},
+const KeyCase kAltKeys[] = {
+    {"AltP", "\x1bp", {kAltP}},
+    {"AltShiftP", "\x1bP", {kAltP}},
+    {"AltS", "\x1bs", {kAltS}},
+    {"AltQ", "\x1bq", {AltLetter('Q')}},
+    {"AltM", "\x1bm", {AltLetter('M')}},
     {"AltDigit",
      "\x1b"
      "1\x1b"
      "0\x1b=",
-     {376, 385, 387}},
-    {"AltBackspace", "\x1b\x7f", {270}},
+     {test::AltDigitRow(0), test::AltDigitRow(9), test::AltDigitRow(11)}},
+    {"AltBackspace", "\x1b\x7f", {test::kAltBackspace}},
+    {"AltTab", "\x1b\t", {test::kAltTab}},
+    {"AltSpaceKeepsTheSpace", "\x1b ", {' '}},
     {"EscEscIsEscape",
      "\x1b\x1b"
      "a",
-     {27, 286}},
-    {"EscBeforeSpace", "\x1b ", {27, 32}},
+     {kEscape, AltLetter('A')}},
+    // rxvt: Alt as an ESC before the key's whole sequence.
+    {"EscBeforeASequence",
+     "\x1b\x1b[A\x1b\x1b[5~\x1b\x1bOP\x1b\x1b[1;5D",
+     {Alt(kUp), Alt(kPgUp), AltF(1), Alt(kLeft)}},
 };
-INSTANTIATE_TEST_SUITE_P(Alt, KeyCodesFromBytes, ::testing::ValuesIn(kAltLetters),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Alt, KeyCodesFromBytes, ::testing::ValuesIn(kAltKeys), CaseName);
 
 const KeyCase kCursorBlock[] = {
-    {"CsiArrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {328, 336, 333, 331}},
-    {"Ss3Arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {328, 336, 333, 331}},
-    {"HomeEndCsi", "\x1b[H\x1b[F", {327, 335}},
-    {"HomeEndSs3", "\x1bOH\x1bOF", {327, 335}},
-    {"HomeEndVt", "\x1b[1~\x1b[4~", {327, 335}},
-    {"HomeEndRxvt", "\x1b[7~\x1b[8~", {327, 335}},
-    {"InsDelPages", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {338, 339, 329, 337}},
-    {"ShiftKeepsPlainCode", "\x1b[1;2D\x1b[1;2H\x1b[3;2~", {431, 427, 439}},
+    {"CsiArrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {kUp, kDown, kRight, kLeft}},
+    {"Ss3Arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {kUp, kDown, kRight, kLeft}},
+    {"HomeEndCsi", "\x1b[H\x1b[F", {kHome, kEnd}},
+    {"HomeEndSs3", "\x1bOH\x1bOF", {kHome, kEnd}},
+    {"HomeEndVt", "\x1b[1~\x1b[4~", {kHome, kEnd}},
+    {"HomeEndRxvt", "\x1b[7~\x1b[8~", {kHome, kEnd}},
+    {"InsDelPages", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {kIns, kDel, kPgUp, kPgDn}},
+    {"KeypadCentre", "\x1b[E\x1b[G", {kCentre, kCentre}},
+    {"ShiftKeepsPlainCode",
+     "\x1b[1;2D\x1b[1;2H\x1b[3;2~",
+     {Shift(kLeft), Shift(kHome), Shift(kDel)}},
     {"AltCodes",
      "\x1b[1;3H\x1b[1;3A\x1b[5;3~\x1b[1;3D\x1b[1;3C\x1b[1;3F\x1b[1;3B\x1b[6;3~\x1b[2;3~\x1b[3;3~",
-     {407, 408, 409, 411, 413, 415, 416, 417, 418, 419}},
+     {Alt(kHome), Alt(kUp), Alt(kPgUp), Alt(kLeft), Alt(kRight), Alt(kEnd), Alt(kDown), Alt(kPgDn),
+      Alt(kIns), Alt(kDel)}},
     {"CtrlCodes",
      "\x1b[1;5D\x1b[1;5C\x1b[1;5H\x1b[1;5F\x1b[5;5~\x1b[6;5~\x1b[1;5A\x1b[1;5B\x1b[2;5~\x1b[3;5~",
-     {371, 372, 375, 373, 388, 374, 397, 401, 402, 403}},
-    {"CtrlShiftIsCtrl", "\x1b[1;6D", {371}},
-    {"OldXtermSs3Modifier", "\x1bO5D", {371}},
+     {kCtrlLeft, kCtrlRight, kCtrlHome, kCtrlEnd, kCtrlPgUp, kCtrlPgDn, kCtrlUp, kCtrlDown,
+      kCtrlIns, kCtrlDel}},
+    {"CtrlShiftIsCtrl", "\x1b[1;6D", {kCtrlLeft}},
+    {"OldXtermSs3Modifier", "\x1bO5D", {kCtrlLeft}},
+    {"RxvtShiftArrows",
+     "\x1b[a\x1b[b\x1b[c\x1b[d",
+     {Shift(kUp), Shift(kDown), Shift(kRight), Shift(kLeft)}},
+    {"RxvtCtrlArrows", "\x1bOa\x1bOb\x1bOc\x1bOd", {kCtrlUp, kCtrlDown, kCtrlRight, kCtrlLeft}},
+    {"RxvtShiftCtrlAndBoth",
+     "\x1b[2$\x1b[7$\x1b[3^\x1b[8^\x1b[5@",
+     {Shift(kIns), Shift(kHome), kCtrlDel, kCtrlEnd, kCtrlPgUp}},
+    {"RxvtShiftBeforeALetter", "\x1b[2$x", {Shift(kIns), 'x'}},
+    {"EightBitIntroducers",
+     "\x9b"
+     "A\x9b"
+     "1;5D\x8fH",
+     {kUp, kCtrlLeft, kHome}},
 };
 INSTANTIATE_TEST_SUITE_P(CursorBlock, KeyCodesFromBytes, ::testing::ValuesIn(kCursorBlock),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName);
 
 const KeyCase kFunctionKeys[] = {
-    {"F1toF4Ss3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {315, 316, 317, 318}},
-    {"F1toF4Vt", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {315, 316, 317, 318}},
-    {"F1toF5LinuxConsole", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {315, 316, 317, 318, 319}},
+    {"F1toF4Ss3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {kF1, kF2, kF3, kF4}},
+    {"F1toF4Vt", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {kF1, kF2, kF3, kF4}},
+    {"F1toF5LinuxConsole", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {kF1, kF2, kF3, kF4, kF5}},
     {"F5toF12",
      "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
-     {319, 320, 321, 322, 323, 324, 389, 390}},
-    {"Modified", "\x1b[1;2P\x1b[15;2~\x1b[21;5~\x1b[24;3~\x1b[23;2~", {340, 344, 359, 396, 391}},
-    {"ShiftedOnLinuxConsole", "\x1b[25~\x1b[34~", {342, 349}},
-    {"ShiftTab", "\x1b[Z", {271}},
+     {kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12}},
+    {"Modified",
+     "\x1b[1;2P\x1b[15;2~\x1b[21;5~\x1b[24;3~\x1b[23;2~",
+     {ShiftF(1), ShiftF(5), CtrlF(10), AltF(12), ShiftF(11)}},
+    {"ShiftedOnLinuxConsole", "\x1b[25~\x1b[34~", {ShiftF(3), ShiftF(10)}},
+    {"RxvtModified",
+     "\x1b[11^\x1b[23$\x1b[25^\x1b[13@",
+     {CtrlF(1), ShiftF(11), CtrlF(3), CtrlF(3)}},
+    {"EightBitSs3", "\x8fP\x8fS", {kF1, kF4}},
+    {"ShiftTab", "\x1b[Z", {kShiftTab}},
 };
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, KeyCodesFromBytes, ::testing::ValuesIn(kFunctionKeys),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         CaseName);
 
 // Nothing unknown or broken yields a key, and what follows still decodes.
 const KeyCase kGarbage[] = {
@@ -111,28 +154,57 @@ const KeyCase kGarbage[] = {
      "\x1b[?1;2c\x1b[>0;276;0c"
      "y",
      {'y'}},
+    {"EightBitQueryReply",
+     "\x9b?64;1c"
+     "y",
+     {'y'}},
+    {"ModeReplyIsNoRxvtKey",
+     "\x1b[12;2$y"
+     "y",
+     {'y'}},
     {"IntermediateByte",
      "\x1b[1 q"
      "z",
      {'z'}},
-    {"EscCutsSequence", "\x1b[1;\x1b[A", {328}},
-    {"ControlCutsSequence", "\x1b[1\r", {13}},
+    {"EscCutsSequence", "\x1b[1;\x1b[A", {kUp}},
+    {"ControlCutsSequence", "\x1b[1\r", {kEnter}},
     {"LinuxConsoleUnknown", "\x1b[[Zq", {'q'}},
     {"Ss3Unknown", "\x1bO~w", {'w'}},
     {"OverlongSequence", "\x1b[" + std::string(200, '1') + "Az", {'z'}},
-    {"HugeParameter", "\x1b[99999999999999999999;5D", {371}},
+    {"HugeParameter", "\x1b[99999999999999999999;5D", {kCtrlLeft}},
 };
-INSTANTIATE_TEST_SUITE_P(Garbage, KeyCodesFromBytes, ::testing::ValuesIn(kGarbage),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Garbage, KeyCodesFromBytes, ::testing::ValuesIn(kGarbage), CaseName);
+
+TEST(KeyDecoderDialect, EscTabIsShiftTabWhereTheTerminalSaysSo) {
+  KeyDecoder linux_console({.escape_tab_is_shift_tab = true});
+  std::vector<InputEvent> out;
+  linux_console.Feed("\x1b\t\x1b[Z", 0, out);
+  EXPECT_EQ(KeyCodes(out), (Codes{kShiftTab, kShiftTab}));
+  EXPECT_EQ(KeyCodes(FeedWhole("\x1b\t")), Codes{test::kAltTab});
+}
+
+// é ü £ typed in Latin-1 are their code page 437 bytes; the set's control
+// codes type nothing, 9Bh still starts a sequence, and the two bytes of a
+// UTF-8 é are Ã and ©, which the code page lacks.
+TEST(KeyDecoderDialect, EightBitCharactersComeFromTheirSet) {
+  KeyDecoder latin1({.charset = CharsetNamed("ISO-8859-1")});
+  std::vector<InputEvent> out;
+  latin1.Feed(
+      "\xe9\xfc\xa3\x80\x85\x9b"
+      "A\xc3\xa9",
+      0, out);
+  EXPECT_EQ(KeyCodes(out), (Codes{0x82, 0x81, 0x9C, kUp}));
+}
 
 TEST(KeyDecoderAnswers, GreyKeysCarryE0AndTheHeldModifiers) {
-  const auto events = FeedWhole("\x1b[1;2D\x1b[1;3H\x1b[1;5D\x1b[Z\x1bp");
-  ASSERT_EQ(events.size(), 5u);
+  const auto events = FeedWhole("\x1b[1;2D\x1b[1;3H\x1b[1;5D\x1b[Z\x1bp\x1b ");
+  ASSERT_EQ(events.size(), 6u);
   EXPECT_EQ(std::get<KeyPress>(events[0]), (KeyPress{0xE0, 0x4B, platform::kLeftShiftBit}));
   EXPECT_EQ(std::get<KeyPress>(events[1]), (KeyPress{0x00, 0x97, platform::kAltBit}));
   EXPECT_EQ(std::get<KeyPress>(events[2]), (KeyPress{0xE0, 0x73, platform::kCtrlBit}));
   EXPECT_EQ(std::get<KeyPress>(events[3]), (KeyPress{0x00, 0x0F, platform::kLeftShiftBit}));
   EXPECT_EQ(std::get<KeyPress>(events[4]), (KeyPress{0x00, 0x19, platform::kAltBit}));
+  EXPECT_EQ(std::get<KeyPress>(events[5]), (KeyPress{' ', 0x39, platform::kAltBit}));
 }
 
 TEST(KeyDecoderAnswers, PlainKeysCarryTheirScanCodes) {

@@ -73,7 +73,7 @@ TEST_F(MouseModelTest, ADoubleClickInOneReadShowsTwoPresses) {
   EXPECT_EQ(mouse.Read().buttons, 1);
   EXPECT_EQ(mouse.Releases(kLeft).count, 1);
   EXPECT_EQ(mouse.Read().buttons, 0);
-  EXPECT_FALSE(mouse.HasWaiting());
+  EXPECT_FALSE(mouse.WorthALook());
 }
 
 TEST_F(MouseModelTest, AReleaseNamingNoButtonReleasesAllHeld) {
@@ -107,6 +107,18 @@ TEST_F(MouseModelTest, AButtonDownWithAKeyBehindIsSeenFirst) {
   mouse.AddKeyPress();
   EXPECT_EQ(mouse.Read().buttons, 1);
   EXPECT_EQ(mouse.Read().buttons, 0);
+}
+
+TEST_F(MouseModelTest, NewsIsWorthALookOnlyToAProgramThatLooks) {
+  mouse.Add(Press(kLeft, 1, 1));
+  EXPECT_FALSE(mouse.WorthALook()) << "no Read yet: the program may sleep";
+  mouse.Read();
+  mouse.Add(Release(kLeft, 1, 1));
+  mouse.Add(Press(kLeft, 1, 1));
+  EXPECT_TRUE(mouse.WorthALook());
+  EXPECT_FALSE(mouse.WorthALook()) << "no Read since the last question";
+  mouse.Read();
+  EXPECT_FALSE(mouse.WorthALook()) << "all was seen";
 }
 
 TEST_F(MouseModelTest, AProgramThatNeverLooksHasTheOldReportsApplied) {

@@ -7,8 +7,8 @@ namespace zv::terminal {
 namespace {
 
 using Kind = MouseReport::Kind;
-using testing::FeedBytewise;
-using testing::FeedWhole;
+using test::FeedBytewise;
+using test::FeedWhole;
 
 std::string X10(int code, int column, int row) {
   return std::string("\x1b[M") + static_cast<char>(code + 32) + static_cast<char>(column + 32) +

@@ -10,7 +10,10 @@
 
 #include "terminal/session/terminal_session.h"
 
-namespace zv::terminal::testing {
+namespace zv::test {
+
+using terminal::TerminalSession;
+using terminal::TerminalTraits;
 
 class Pipe {
  public:
@@ -60,4 +63,4 @@ class PipeSession : public TerminalSession {
   std::string modes;
 };
 
-}  // namespace zv::terminal::testing
+}  // namespace zv::test

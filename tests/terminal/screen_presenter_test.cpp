@@ -5,13 +5,14 @@
 #include <random>
 #include <vector>
 
-#include "terminal/presenter/cp437.h"
 #include "support/vt_model.h"
+#include "terminal/charset/charset.h"
+#include "terminal/presenter/cp437.h"
 
 namespace zv::terminal {
 namespace {
 
-using testing::VtModel;
+using test::VtModel;
 
 constexpr int kDepth = 24;
 
@@ -37,9 +38,12 @@ class PresenterTest : public ::testing::Test {
     for (int y = 1; y <= depth; ++y) {
       for (int x = 1; x <= 80; ++x) {
         const std::size_t i = std::size_t((y - 1) * 80 + (x - 1)) * 2;
-        const char32_t glyph = cells_[i] == 0 ? U' ' : Cp437ToUnicode(cells_[i]);
-        ASSERT_EQ(vt_.At(x, y), (testing::VtCell{glyph, PenFor(cells_[i + 1], colours_)}))
-            << "cell " << x << "," << y;
+        const uint8_t ch = cells_[i], attr = cells_[i + 1];
+        test::VtCell shown;  // a blank in the default rendition
+        if (!Invisible(attr, colours_)) {
+          shown = {ch == 0 ? U' ' : Cp437ToUnicode(ch), PenFor(attr, colours_)};
+        }
+        ASSERT_EQ(vt_.At(x, y), shown) << "cell " << x << "," << y;
       }
     }
     EXPECT_TRUE(vt_.Unknown().empty()) << vt_.Unknown().front();
@@ -131,8 +135,8 @@ TEST_F(PresenterTest, LargerTerminalKeepsTheRestBlankAndShortOneIsClipped) {
   ScreenPresenter wide(colours_, CursorCodes::kDecscusr, kDepth, 100, 30);
   VtModel big(100, 30);
   big.Feed(wide.Present(cells_, {{1, 1}, CursorShape::kUnderline}));
-  EXPECT_EQ(big.At(81, 1), testing::VtCell{});
-  EXPECT_EQ(big.At(1, 25), testing::VtCell{});
+  EXPECT_EQ(big.At(81, 1), test::VtCell{});
+  EXPECT_EQ(big.At(1, 25), test::VtCell{});
   EXPECT_EQ(big.At(80, 24).glyph, U'░');
 
   wide.Resize(80, 20);
@@ -145,7 +149,7 @@ TEST_F(PresenterTest, LargerTerminalKeepsTheRestBlankAndShortOneIsClipped) {
 
 TEST_F(PresenterTest, InvalidateAndNoticeBringTheWholePictureBack) {
   Present();
-  vt_.Feed(presenter_.Notice("Too small"));
+  vt_.Feed(presenter_.Notice({"Too small"}));
   EXPECT_EQ(vt_.At(36, 12).glyph, U'T');
   Present();
   ExpectShown();
@@ -153,6 +157,61 @@ TEST_F(PresenterTest, InvalidateAndNoticeBringTheWholePictureBack) {
   vt_.Feed("\x1b[2J");
   Present();
   ExpectShown();
+}
+
+// A shadow (08h) and the other attributes a monochrome adapter does not
+// show are blank there, not bold text.
+TEST(PresenterMonochrome, WhatTheAdapterDidNotShowIsBlank) {
+  std::vector<uint8_t> cells(80 * kDepth * 2, 0x07);
+  const uint8_t attrs[] = {0x00, 0x08, 0x80, 0x88, 0x07, 0x0F, 0x70};
+  for (int i = 0; i < 7; ++i) {
+    cells[std::size_t(i) * 2] = 'A';
+    cells[std::size_t(i) * 2 + 1] = attrs[i];
+  }
+  ScreenPresenter mono(ColourDepth::kNone, CursorCodes::kNone, kDepth, 80, kDepth);
+  VtModel vt(80, kDepth);
+  vt.Feed(mono.Present(cells, {{1, 1}, CursorShape::kHidden}));
+  for (int x = 1; x <= 4; ++x) EXPECT_EQ(vt.At(x, 1), test::VtCell{}) << "cell " << x;
+  EXPECT_EQ(vt.At(5, 1), (test::VtCell{U'A', Pen{}}));
+  EXPECT_EQ(vt.At(6, 1), (test::VtCell{U'A', Pen{.bold = true}}));
+  EXPECT_EQ(vt.At(7, 1), (test::VtCell{U'A', Pen{.reverse = true}}));
+}
+
+// In an 8-bit set: é as its Latin-1 byte, lines inside the terminal's
+// line-drawing set, entered and left only where the kind of glyph changes.
+TEST(PresenterEightBit, LinesInTheLineDrawingSetEnteredOnlyWhereNeeded) {
+  std::vector<uint8_t> cells(80 * kDepth * 2);
+  for (std::size_t i = 0; i < cells.size(); i += 2) cells[i + 1] = 0x07;
+  const LineDrawingSet xterm{"\x1b(0", "\x1b(B", "jjkkllmmqqxx"};
+  Charset::CodePoints latin1{};
+  for (int byte = 0; byte < 256; ++byte) latin1[std::size_t(byte)] = char32_t(byte);
+  ScreenPresenter presenter(ColourDepth::kSixteen, CursorCodes::kNone, kDepth, 80, kDepth,
+                            GlyphTable::For(Charset::EightBit(latin1), xterm));
+  presenter.Present(cells, {{1, 1}, CursorShape::kHidden});
+  const uint8_t row[] = {0xC9, 0xCD, 0xCD, 0xBB, 0x82, 0xBA};  // ╔══╗é║
+  for (std::size_t i = 0; i < sizeof row; ++i) cells[(80 * 4 + 10 + i) * 2] = row[i];
+  EXPECT_EQ(presenter.Present(cells, {{1, 1}, CursorShape::kHidden}),
+            "\x1b[5;11H\x1b(0lqqk\x1b(B\xe9\x1b(0x");
+  // A gap of plain cells is moved over, not sent again inside the set.
+  cells[(80 * 4 + 17) * 2] = 'z';
+  EXPECT_EQ(presenter.Present(cells, {{1, 1}, CursorShape::kHidden}), "\x1b[C\x1b(Bz");
+}
+
+std::string RowText(const VtModel& vt, int y, int columns) {
+  std::string text;
+  for (int x = 1; x <= columns; ++x) text += static_cast<char>(vt.At(x, y).glyph);
+  return text;
+}
+
+TEST(PresenterNotice, FitsTheTerminalItIsShownOn) {
+  const std::vector<std::string_view> notice = {"Please make the terminal", "at least 80 x 24",
+                                                "(now 40 x 10)"};
+  ScreenPresenter small(ColourDepth::kSixteen, CursorCodes::kNone, 24, 40, 10);
+  VtModel vt(40, 10);
+  vt.Feed(small.Notice(notice));
+  EXPECT_EQ(RowText(vt, 5, 40), "        Please make the terminal        ");
+  EXPECT_EQ(RowText(vt, 6, 40), "     at least 80 x 24 (now 40 x 10)     ");
+  EXPECT_TRUE(vt.Unknown().empty());
 }
 
 // Random edits over many frames: the model terminal always shows the cells.

@@ -17,11 +17,11 @@ namespace {
 
 class TerminalInputTest : public ::testing::Test {
  protected:
-  testing::PipeSession session;
+  test::PipeSession session;
   uint64_t now_ms = 1000;
   TtyInput input{session.InputFd(), [this] { return now_ms; }, 80, 25};
   TerminalWait wait{session, input};
-  TerminalKeyboard keyboard{input, wait, -1};
+  TerminalKeyboard keyboard{input, wait};
   TerminalMouse mouse{input, true};
 };
 

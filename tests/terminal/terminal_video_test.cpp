@@ -44,9 +44,14 @@ TEST(TerminalVideo, CursorTypeGivesTheShape) {
   const struct {
     uint8_t start, end;
     CursorShape shape;
-  } cases[] = {{0x20, 0x20, CursorShape::kHidden}, {13, 14, CursorShape::kUnderline},
-               {8, 15, CursorShape::kBlock},       {11, 12, CursorShape::kUnderline},
-               {7, 13, CursorShape::kBlock},       {6, 7, CursorShape::kUnderline}};
+  } cases[] = {
+      {.start = 0x20, .end = 0x20, .shape = CursorShape::kHidden},
+      {.start = 13, .end = 14, .shape = CursorShape::kUnderline},
+      {.start = 8, .end = 15, .shape = CursorShape::kBlock},
+      {.start = 11, .end = 12, .shape = CursorShape::kUnderline},
+      {.start = 7, .end = 13, .shape = CursorShape::kBlock},
+      {.start = 6, .end = 7, .shape = CursorShape::kUnderline},
+  };
   TerminalVideo video(24, true);
   for (const auto& c : cases) {
     video.SetCursorType(c.start, c.end);

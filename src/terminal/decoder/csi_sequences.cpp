@@ -1,16 +1,17 @@
 // The escape sequences terminals send for the cursor block, the function
 // keys and Shift+Tab, in the xterm, VT, rxvt and Linux console spellings.
+#include "terminal/decoder/csi_sequences.h"
+
 #include <algorithm>
 #include <array>
 
 #include "platform/keyboard_bios.h"
-#include "terminal/decoder/decoder_steps.h"
+#include "terminal/decoder/mouse_reports.h"
 #include "terminal/decoder/scan_codes.h"
 
 namespace zv::terminal::decode {
 namespace {
 
-constexpr uint8_t kGreyKey = 0xE0;  // the character byte of the grey keys
 constexpr int kMaxParameter = 9999;
 
 struct Parameters {
@@ -37,7 +38,7 @@ uint8_t ModifiersOf(int parameter) {
 // plain code (with the Shift bit). The keypad centre is no grey key.
 KeyPress CursorPress(const scan::CursorKey& key, uint8_t modifiers) {
   const uint8_t shift = ShiftBits(modifiers);
-  const uint8_t character = key.plain == scan::kCentre.plain ? 0 : kGreyKey;
+  const uint8_t character = key.plain == scan::kCentre.plain ? 0 : scan::kGreyKey;
   if ((modifiers & kAltMod) && key.alt != 0) return {0, key.alt, shift};
   if (modifiers & kCtrlMod) return {character, key.ctrl, shift};
   return {character, key.plain, shift};
@@ -52,18 +53,36 @@ KeyPress FunctionPress(int number, uint8_t modifiers) {
   return {0, key.plain, shift};
 }
 
-// A final letter: the cursor keys, F1-F4 (xterm CSI 1;mP, SS3 P) and CSI Z.
-std::optional<KeyPress> LetterKey(char final_byte, uint8_t modifiers) {
+// The arrow of a final A..D, or of rxvt's a..d for a modified arrow.
+const scan::CursorKey* ArrowOf(char final_byte) {
   switch (final_byte) {
     case 'A':
-      return CursorPress(scan::kUp, modifiers);
+    case 'a':
+      return &scan::kUp;
     case 'B':
-      return CursorPress(scan::kDown, modifiers);
+    case 'b':
+      return &scan::kDown;
     case 'C':
-      return CursorPress(scan::kRight, modifiers);
+    case 'c':
+      return &scan::kRight;
     case 'D':
-      return CursorPress(scan::kLeft, modifiers);
+    case 'd':
+      return &scan::kLeft;
+    default:
+      return nullptr;
+  }
+}
+
+bool IsRxvtArrow(char final_byte) {
+  return final_byte >= 'a' && final_byte <= 'd';
+}
+
+// A final letter: the cursor keys, F1-F4 (xterm CSI 1;mP, SS3 P) and CSI Z.
+std::optional<KeyPress> LetterKey(char final_byte, uint8_t modifiers) {
+  if (const scan::CursorKey* arrow = ArrowOf(final_byte)) return CursorPress(*arrow, modifiers);
+  switch (final_byte) {
     case 'E':
+    case 'G':  // the Linux console's keypad 5
       return CursorPress(scan::kCentre, modifiers);
     case 'F':
       return CursorPress(scan::kEnd, modifiers);
@@ -109,7 +128,37 @@ std::optional<KeyPress> TildeKey(int number, uint8_t modifiers) {
   return std::nullopt;
 }
 
-std::optional<InputEvent> Meaning(const Parameters& p, char final_byte) {
+// rxvt ends CSI n with $ for Shift, ^ for Ctrl and @ for both, where
+// xterm and VT terminals send ~ and a modifier parameter.
+std::optional<uint8_t> NumberFinalModifiers(char final_byte) {
+  switch (final_byte) {
+    case '~':
+      return 0;
+    case '$':
+      return kShiftMod;
+    case '^':
+      return kCtrlMod;
+    case '@':
+      return kCtrlMod | kShiftMod;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<KeyPress> KeyMeaning(const Parameters& p, char final_byte, uint8_t held) {
+  if (const auto modifiers = NumberFinalModifiers(final_byte)) {
+    if (p.count < 1) return std::nullopt;
+    return TildeKey(p.value[0], ModifiersOf(p.value[1]) | *modifiers | held);
+  }
+  // rxvt's Shift+arrow: CSI a .. CSI d.
+  if (IsRxvtArrow(final_byte)) {
+    if (p.count != 0) return std::nullopt;
+    return CursorPress(*ArrowOf(final_byte), kShiftMod | held);
+  }
+  return LetterKey(final_byte, ModifiersOf(p.count >= 2 ? p.value[1] : 0) | held);
+}
+
+std::optional<InputEvent> Meaning(const Parameters& p, char final_byte, uint8_t held) {
   if (p.intermediate) return std::nullopt;
   if (p.marker == '<') {
     if (p.count != 3) return std::nullopt;
@@ -117,14 +166,14 @@ std::optional<InputEvent> Meaning(const Parameters& p, char final_byte) {
     return std::nullopt;
   }
   if (p.marker != 0) return std::nullopt;  // replies to queries, private reports
-  std::optional<KeyPress> key;
-  if (final_byte == '~') {
-    if (p.count >= 1) key = TildeKey(p.value[0], ModifiersOf(p.value[1]));
-  } else {
-    key = LetterKey(final_byte, ModifiersOf(p.count >= 2 ? p.value[1] : 0));
-  }
-  if (key) return *key;
+  if (auto key = KeyMeaning(p, final_byte, held)) return *key;
   return std::nullopt;
+}
+
+// rxvt's $ follows a single number at once; elsewhere $ is an
+// intermediate byte (as in replies, which come with two numbers or more).
+bool IsRxvtShiftFinal(const Parameters& p, uint8_t byte) {
+  return byte == '$' && p.marker == 0 && p.count == 1 && !p.intermediate;
 }
 
 // A parameter byte 30h..3Fh at position `index` of the sequence.
@@ -148,12 +197,12 @@ void Take(Parameters& p, uint8_t byte, std::size_t index) {
 
 }  // namespace
 
-Step ParseCsi(std::string_view rest) {
+Step ParseCsi(std::string_view rest, uint8_t held) {
   if (rest.empty()) return NeedMore();
   // The Linux console sends ESC [ [ A .. ESC [ [ E for F1..F5.
   if (rest[0] == '[') {
     if (rest.size() < 2) return NeedMore();
-    if (rest[1] >= 'A' && rest[1] <= 'E') return Took(2, FunctionPress(rest[1] - 'A' + 1, 0));
+    if (rest[1] >= 'A' && rest[1] <= 'E') return Took(2, FunctionPress(rest[1] - 'A' + 1, held));
     const auto second = static_cast<uint8_t>(rest[1]);
     return Took(second >= 0x40 && second <= 0x7E ? 2 : 1);
   }
@@ -165,9 +214,9 @@ Step ParseCsi(std::string_view rest) {
   Parameters p;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const auto byte = static_cast<uint8_t>(rest[i]);
-    if (byte >= 0x40 && byte <= 0x7E) {
+    if ((byte >= 0x40 && byte <= 0x7E) || IsRxvtShiftFinal(p, byte)) {
       if (i >= kLongestSequence) return Took(i + 1);
-      return Took(i + 1, Meaning(p, static_cast<char>(byte)));
+      return Took(i + 1, Meaning(p, static_cast<char>(byte), held));
     }
     // Anything else breaks the sequence off; that byte is read afresh.
     if (byte < 0x20 || byte > 0x3F) return Took(i);
@@ -180,7 +229,7 @@ Step ParseCsi(std::string_view rest) {
   return NeedMore();
 }
 
-Step ParseSs3(std::string_view rest) {
+Step ParseSs3(std::string_view rest, uint8_t held) {
   // Old xterms put the modifier between ESC O and the letter.
   std::size_t i = 0;
   int modifier = 0;
@@ -192,8 +241,12 @@ Step ParseSs3(std::string_view rest) {
   const auto byte = static_cast<uint8_t>(rest[i]);
   if (byte < 0x40 || byte > 0x7E) return Took(i);
   // Keypad Enter in application mode.
-  if (byte == 'M') return Took(i + 1, KeyPress{'\r', kGreyKey, 0});
-  if (auto key = LetterKey(static_cast<char>(byte), ModifiersOf(modifier))) {
+  if (byte == 'M') return Took(i + 1, KeyPress{'\r', scan::kGreyKey, 0});
+  // rxvt's Ctrl+arrow: SS3 a .. SS3 d.
+  if (IsRxvtArrow(static_cast<char>(byte))) {
+    return Took(i + 1, CursorPress(*ArrowOf(static_cast<char>(byte)), kCtrlMod | held));
+  }
+  if (auto key = LetterKey(static_cast<char>(byte), ModifiersOf(modifier) | held)) {
     return Took(i + 1, *key);
   }
   return Took(i + 1);

@@ -1,15 +1,22 @@
 #include "terminal/decoder/key_decoder.h"
 
 #include "platform/keyboard_bios.h"
-#include "terminal/decoder/decoder_steps.h"
+#include "terminal/decoder/csi_sequences.h"
+#include "terminal/decoder/eight_bit_input.h"
+#include "terminal/decoder/plain_keys.h"
 #include "terminal/decoder/scan_codes.h"
+#include "terminal/decoder/utf8_input.h"
 
 namespace zv::terminal {
 namespace {
 
 constexpr uint8_t kEsc = 0x1B;
+// The 8-bit forms of ESC [ and ESC O.
+constexpr uint8_t kCsi = 0x9B;
+constexpr uint8_t kSs3 = 0x8F;
 
 const KeyPress kEscapeKey{kEsc, scan::kEscape, 0};
+const KeyPress kShiftTab{0, scan::kTab, platform::kLeftShiftBit};
 
 bool IsSequenceByte(uint8_t byte) {
   return byte >= 0x20 && byte <= 0x3F;
@@ -18,42 +25,66 @@ bool IsFinalByte(uint8_t byte) {
   return byte >= 0x40 && byte <= 0x7E;
 }
 
-// The front of `bytes` starts a key, a sequence or a character.
-decode::Step ParseOne(std::string_view bytes) {
-  const auto first = static_cast<uint8_t>(bytes[0]);
-  if (first >= 0x80) return decode::ParseUtf8(bytes);
-  if (first >= 0x20 && first < 0x7F) {
-    return decode::Took(1, KeyPress{first, scan::ScanOfAscii(first), 0});
-  }
-  if (first != kEsc) return decode::Took(1, decode::ControlPress(first));
-  if (bytes.size() == 1) return decode::NeedMore();
-  const auto second = static_cast<uint8_t>(bytes[1]);
-  decode::Step step;
-  if (second == '[') {
-    step = decode::ParseCsi(bytes.substr(2));
-  } else if (second == 'O') {
-    step = decode::ParseSs3(bytes.substr(2));
-  } else if (const auto alt = decode::AltPress(second)) {
-    return decode::Took(2, *alt);
-  } else {
-    // ESC before a byte that has no Alt form: Escape, and the byte on its own.
-    return decode::Took(1, kEscapeKey);
-  }
-  if (!step.need_more) step.used += 2;
+// A step of what follows an introducer of `length` bytes.
+decode::Step After(std::size_t length, decode::Step step) {
+  if (!step.need_more) step.used += length;
   return step;
 }
 
 // What an unfinished front means once the terminal has gone quiet: the
-// Escape key, or Alt with the bracket or the O that a sequence starts with.
-std::optional<InputEvent> Unfinished(std::string_view bytes) {
-  if (bytes == "\x1b") return kEscapeKey;
-  if (bytes.size() == 2 && bytes[0] == kEsc) {
-    if (const auto alt = decode::AltPress(static_cast<uint8_t>(bytes[1]))) return *alt;
+// Escape key, Alt with the bracket or the O that a sequence starts with,
+// or nothing (a cut sequence or character is dropped).
+decode::Step Unfinished(std::string_view bytes) {
+  if (bytes[0] != kEsc) return decode::Took(bytes.size());
+  if (bytes.size() == 1) return decode::Took(1, kEscapeKey);
+  const auto second = static_cast<uint8_t>(bytes[1]);
+  // ESC ESC: Escape, and the second ESC is read afresh.
+  if (second == kEsc) return decode::Took(1, kEscapeKey);
+  if (bytes.size() == 2) {
+    if (const auto alt = decode::AltPress(second)) return decode::Took(2, *alt);
   }
-  return std::nullopt;
+  return decode::Took(bytes.size());
 }
 
 }  // namespace
+
+// The front of `bytes` starts a key, a sequence or a character.
+decode::Step KeyDecoder::ParseOne(std::string_view bytes) const {
+  const auto first = static_cast<uint8_t>(bytes[0]);
+  // A lone 9Bh or 8Fh is no part of a UTF-8 character, nor a character of
+  // an 8-bit set: the terminal sent the 8-bit introducer.
+  if (first == kCsi) return After(1, decode::ParseCsi(bytes.substr(1)));
+  if (first == kSs3) return After(1, decode::ParseSs3(bytes.substr(1)));
+  if (first >= 0x80) {
+    if (dialect_.charset.IsUtf8()) return decode::ParseUtf8(bytes);
+    return decode::Took(1, decode::EightBitPress(first, dialect_.charset));
+  }
+  if (first >= 0x20 && first < 0x7F) {
+    return decode::Took(1, KeyPress{first, scan::ScanOfAscii(first), 0});
+  }
+  if (first != kEsc) return decode::Took(1, decode::ControlPress(first));
+  return ParseEscape(bytes);
+}
+
+// ESC is the first byte.
+decode::Step KeyDecoder::ParseEscape(std::string_view bytes) const {
+  if (bytes.size() == 1) return decode::NeedMore();
+  const auto second = static_cast<uint8_t>(bytes[1]);
+  if (second == '[') return After(2, decode::ParseCsi(bytes.substr(2)));
+  if (second == 'O') return After(2, decode::ParseSs3(bytes.substr(2)));
+  if (second == kEsc) {
+    // rxvt sends Alt with a cursor or function key as ESC before the
+    // key's whole sequence.
+    if (bytes.size() == 2) return decode::NeedMore();
+    if (bytes[2] == '[') return After(3, decode::ParseCsi(bytes.substr(3), decode::kAltMod));
+    if (bytes[2] == 'O') return After(3, decode::ParseSs3(bytes.substr(3), decode::kAltMod));
+    return decode::Took(1, kEscapeKey);
+  }
+  if (second == '\t' && dialect_.escape_tab_is_shift_tab) return decode::Took(2, kShiftTab);
+  if (const auto alt = decode::AltPress(second)) return decode::Took(2, *alt);
+  // ESC before a byte that has no Alt form: Escape, and the byte on its own.
+  return decode::Took(1, kEscapeKey);
+}
 
 void KeyDecoder::Feed(std::string_view bytes, uint64_t now_ms, std::vector<InputEvent>& out) {
   if (bytes.empty()) return;
@@ -90,18 +121,16 @@ void KeyDecoder::Decode(bool quiet, std::vector<InputEvent>& out) {
       rest.remove_prefix(SkipOverlong(rest));
       continue;
     }
-    const decode::Step step = ParseOne(rest);
-    if (step.need_more) {
-      if (quiet) {
-        if (auto event = Unfinished(rest)) out.push_back(*event);
-        rest = {};
-      } else if (rest.size() >= decode::kLongestSequence + 2) {  // after ESC [
+    decode::Step step = ParseOne(rest);
+    if (step.need_more && !quiet) {
+      if (rest.size() >= decode::kLongestSequence + 2) {  // after ESC [
         // Drop what came so far and the rest of the sequence with it.
         skipping_ = true;
         rest = {};
       }
       break;
     }
+    if (step.need_more) step = Unfinished(rest);
     if (step.event) out.push_back(*step.event);
     rest.remove_prefix(step.used);
   }

@@ -6,16 +6,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "terminal/charset/charset.h"
+#include "terminal/decoder/decode_step.h"
 #include "terminal/decoder/input_events.h"
 
 namespace zv::terminal {
+
+// What differs between terminals in what they send.
+struct KeyDialect {
+  Charset charset = Charset::Utf8();  // of the typed characters
+  // ESC TAB is the terminal's Shift+Tab (the Linux console's), not Alt+Tab.
+  bool escape_tab_is_shift_tab = false;
+};
 
 class KeyDecoder {
  public:
   // How long a buffered ESC (or the start of a sequence) waits for more.
   static constexpr uint64_t kQuietMs = 30;
+
+  explicit KeyDecoder(KeyDialect dialect = {}) : dialect_(std::move(dialect)) {}
 
   // Decodes bytes that were read at now_ms and appends what is complete.
   // An unfinished sequence stays buffered however the reads were cut.
@@ -28,9 +40,12 @@ class KeyDecoder {
   std::optional<uint64_t> Deadline() const;
 
  private:
+  decode::Step ParseOne(std::string_view bytes) const;
+  decode::Step ParseEscape(std::string_view bytes) const;
   void Decode(bool quiet, std::vector<InputEvent>& out);
   std::size_t SkipOverlong(std::string_view bytes);
 
+  KeyDialect dialect_;
   std::string pending_;
   uint64_t last_byte_ms_ = 0;
   bool skipping_ = false;  // dropping an over-long sequence up to its final byte

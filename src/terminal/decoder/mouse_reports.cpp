@@ -1,17 +1,18 @@
 // xterm mouse reports: the SGR form (mode 1006) and the old three-byte
 // form, folded into presses, releases and motion in the driver's numbering.
-#include "terminal/decoder/decoder_steps.h"
+#include "terminal/decoder/mouse_reports.h"
 
 namespace zv::terminal::decode {
 namespace {
 
 constexpr int kButtonBits = 0x03;
 constexpr int kMotionBit = 0x20;
-constexpr int kWheelBit = 0x40;   // wheel up/down/left/right
-constexpr int kExtraBit = 0x80;   // buttons 8 to 11
-constexpr int kOffset = 32;       // the old form adds 32 to every byte
+constexpr int kWheelBit = 0x40;  // wheel up/down/left/right
+constexpr int kExtraBit = 0x80;  // buttons 8 to 11
+constexpr int kOffset = 32;      // the old form adds 32 to every byte
 
-// xterm numbers left 0, middle 1, right 2; the driver left 0, right 1, middle 2.
+// xterm numbers left 0, middle 1, right 2 (3: none, the old form's release);
+// the driver left 0, right 1, middle 2.
 constexpr int kDriverButton[] = {0, 2, 1, MouseReport::kNoButton};
 
 std::optional<MouseReport> Report(int code, int column, int row, bool released) {

@@ -1,7 +1,6 @@
-// Single bytes: control characters, and the byte after ESC that the
-// terminal sends for Alt with a key.
+#include "terminal/decoder/plain_keys.h"
+
 #include "platform/keyboard_bios.h"
-#include "terminal/decoder/decoder_steps.h"
 #include "terminal/decoder/scan_codes.h"
 
 namespace zv::terminal::decode {
@@ -46,10 +45,13 @@ std::optional<KeyPress> AltPress(uint8_t byte) {
       return KeyPress{0, scan::kAltTab, platform::kAltBit};
     case '\r':
       return KeyPress{0, scan::kEnter, platform::kAltBit};
+    // The BIOS keeps the space for Alt+Space.
+    case ' ':
+      return KeyPress{' ', scan::kSpace, platform::kAltBit};
     default:
       break;
   }
-  if (byte <= ' ' || byte >= kDel) return std::nullopt;
+  if (byte < ' ' || byte >= kDel) return std::nullopt;
   uint8_t code = scan::ScanOfAscii(byte);
   if (code >= kFirstDigitRowScan && code <= kLastDigitRowScan) {
     code = static_cast<uint8_t>(code - kFirstDigitRowScan + scan::kAltDigitOne);

@@ -2,12 +2,10 @@
 
 #include <array>
 
+#include "platform/pc_facts.h"
+
 namespace zv::terminal::scan {
 namespace {
-
-constexpr std::array<uint8_t, 26> kLetters = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                              0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                              0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
 // 20h..40h: space, the shifted digits and the punctuation of the main block.
 constexpr std::array<uint8_t, 33> kLow = {0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28, 0x0A,
@@ -19,12 +17,22 @@ constexpr std::array<uint8_t, 33> kLow = {0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x
 constexpr std::array<uint8_t, 6> kAfterCapitals = {0x1A, 0x2B, 0x1B, 0x07, 0x0C, 0x29};
 constexpr std::array<uint8_t, 4> kAfterSmall = {0x1A, 0x2B, 0x1B, 0x29};
 
+constexpr const CursorKey* kCursorKeys[] = {&kHome, &kUp,   &kPageUp,   &kLeft,   &kCentre, &kRight,
+                                            &kEnd,  &kDown, &kPageDown, &kInsert, &kDelete};
+
 }  // namespace
+
+const CursorKey* CursorKeyOf(uint8_t plain) {
+  for (const CursorKey* key : kCursorKeys) {
+    if (key->plain == plain) return key;
+  }
+  return nullptr;
+}
 
 uint8_t ScanOfAscii(uint8_t character) {
   if (character >= 0x20 && character <= 0x40) return kLow[character - 0x20];
-  if (character >= 'A' && character <= 'Z') return kLetters[character - 'A'];
-  if (character >= 'a' && character <= 'z') return kLetters[character - 'a'];
+  if (character >= 'A' && character <= 'Z') return platform::kLetterScanCodes[character - 'A'];
+  if (character >= 'a' && character <= 'z') return platform::kLetterScanCodes[character - 'a'];
   if (character >= 0x5B && character <= 0x60) return kAfterCapitals[character - 0x5B];
   if (character >= 0x7B && character <= 0x7E) return kAfterSmall[character - 0x7B];
   return 0;

@@ -3,14 +3,20 @@
 // service 10h), with the codes of the modified function and cursor keys.
 #include <cstdint>
 
+#include "platform/pc_facts.h"
+
 namespace zv::terminal::scan {
 
 inline constexpr uint8_t kEscape = 0x01;
 inline constexpr uint8_t kBackspace = 0x0E;
 inline constexpr uint8_t kTab = 0x0F;
 inline constexpr uint8_t kEnter = 0x1C;
+inline constexpr uint8_t kSpace = 0x39;
 inline constexpr uint8_t kCtrlAt = 0x03;  // Ctrl+2, the NUL key
 inline constexpr uint8_t kAltTab = 0xA5;
+
+// The character byte of the grey keys.
+inline constexpr uint8_t kGreyKey = platform::kGreyKeyCharacter;
 
 // Alt+1 .. Alt+0, Alt+- and Alt+= have codes of their own, 78h..83h.
 inline constexpr uint8_t kAltDigitOne = 0x78;
@@ -33,6 +39,10 @@ inline constexpr CursorKey kDown{0x50, 0x91, 0xA0};
 inline constexpr CursorKey kPageDown{0x51, 0x76, 0xA1};
 inline constexpr CursorKey kInsert{0x52, 0x92, 0xA2};
 inline constexpr CursorKey kDelete{0x53, 0x93, 0xA3};
+
+// The grey key (or the keypad centre) whose plain code is `plain`; null
+// for every other code.
+const CursorKey* CursorKeyOf(uint8_t plain);
 
 // Function keys F1 .. F12: plain, Shift, Ctrl and Alt scan codes.
 struct FunctionKey {

@@ -1,7 +1,8 @@
 // UTF-8 input: a character that code page 437 has becomes its byte; every
 // other character, and every malformed or overlong form, is dropped.
+#include "terminal/decoder/utf8_input.h"
+
 #include "terminal/presenter/cp437.h"
-#include "terminal/decoder/decoder_steps.h"
 
 namespace zv::terminal::decode {
 namespace {

@@ -85,6 +85,10 @@ Pen PenFor(uint8_t attr, ColourDepth depth) {
   return pen;
 }
 
+bool Invisible(uint8_t attr, ColourDepth depth) {
+  return depth == ColourDepth::kNone && (attr & 0x77) == 0;
+}
+
 std::string SgrChange(const std::optional<Pen>& from, const Pen& to) {
   if (from && *from == to) return {};
   const std::vector<int> reset = FromReset(to);

@@ -30,6 +30,11 @@ int AnsiColour(int cga_colour);
 
 Pen PenFor(uint8_t attr, ColourDepth depth);
 
+// True for what a monochrome adapter does not display: black on black, bright
+// or blinking (00h, 08h, 80h, 88h). Only without colours: a colour display
+// shows 08h as dark grey.
+bool Invisible(uint8_t attr, ColourDepth depth);
+
 // The shortest SGR that turns `from` into `to`; `from` unknown gives a full
 // setting from a reset. Empty when nothing changes.
 std::string SgrChange(const std::optional<Pen>& from, const Pen& to);

@@ -3,14 +3,9 @@
 #include <optional>
 #include <string>
 
-namespace zv::terminal {
+#include "terminal/presenter/cell_screen.h"
 
-// A terminal position, columns and rows from 1.
-struct Position {
-  int x = 1;
-  int y = 1;
-  bool operator==(const Position&) const = default;
-};
+namespace zv::terminal {
 
 // Empty when the cursor is already there; an absolute move when `from` is
 // not known.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "terminal/presenter/cp437.h"
+#include "terminal/presenter/notice_lines.h"
 
 namespace zv::terminal {
 namespace {
@@ -43,13 +43,14 @@ std::string_view CursorStyleReset(CursorCodes codes) {
 }
 
 ScreenPresenter::ScreenPresenter(ColourDepth colours, CursorCodes cursor_codes, int depth,
-                                 int columns, int rows)
+                                 int columns, int rows, GlyphTable glyphs)
     : colours_(colours),
       cursor_codes_(cursor_codes),
       depth_(depth),
       columns_(columns),
       rows_(rows),
-      shown_(std::size_t(depth) * kWidth, kUnknown) {}
+      glyphs_(std::move(glyphs)),
+      shown_(std::size_t(depth) * kScreenColumns, kUnknown) {}
 
 void ScreenPresenter::Resize(int columns, int rows) {
   columns_ = columns;
@@ -63,6 +64,7 @@ void ScreenPresenter::Invalidate() {
   at_.reset();
   visible_.reset();
   shape_.reset();
+  line_drawing_.reset();
 }
 
 std::string ScreenPresenter::Present(std::span<const uint8_t> cells, const CursorView& cursor) {
@@ -74,14 +76,27 @@ std::string ScreenPresenter::Present(std::span<const uint8_t> cells, const Curso
   return out;
 }
 
-std::string ScreenPresenter::Notice(std::string_view text) {
+std::string ScreenPresenter::Notice(const std::vector<std::string_view>& phrases) {
   Invalidate();
-  std::string out = "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
-  text = text.substr(0, std::size_t(std::max(columns_, 0)));
-  const int x = (columns_ - int(text.size())) / 2 + 1;
-  out += CursorMove(std::nullopt, {x, std::max(rows_ / 2, 1)});
-  out += text;
+  std::string out = glyphs_.LeaveLineDrawing() + "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
+  std::vector<std::string> lines = NoticeLines(phrases, std::size_t(std::max(columns_, 1)));
+  lines.resize(std::min(lines.size(), std::size_t(std::max(rows_, 1))));
+  const int top = (rows_ - int(lines.size())) / 2 + 1;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int x = (columns_ - int(lines[i].size())) / 2 + 1;
+    out += CursorMove(std::nullopt, {x, top + int(i)});
+    out += lines[i];
+  }
   return out;
+}
+
+// A monochrome adapter does not show black on black, bright or blinking:
+// such a cell is blank.
+ScreenPresenter::Look ScreenPresenter::LookOf(int value) const {
+  const auto code = static_cast<uint8_t>(value & 0xFF);
+  const auto attr = static_cast<uint8_t>(value >> 8);
+  if (Invisible(attr, colours_)) return {' ', Pen{}};
+  return {code, PenFor(attr, colours_)};
 }
 
 // The terminal is cleared to its default colours, so every cell is sent and
@@ -97,15 +112,17 @@ void ScreenPresenter::Repaint(std::string& out) {
 }
 
 void ScreenPresenter::PresentRow(std::span<const uint8_t> cells, int y, std::string& out) {
-  for (int x = 1; x <= kWidth; ++x) {
+  for (int x = 1; x <= kScreenColumns; ++x) {
     const std::size_t index = Index(x, y);
     const int value = CellValue(cells, index);
     if (shown_[index] == value) continue;
     MoveTo({x, y}, cells, out);
-    const Pen pen = PenFor(static_cast<uint8_t>(value >> 8), colours_);
-    out += SgrChange(pen_, pen);
-    pen_ = pen;
-    out += Cp437Glyph(static_cast<uint8_t>(value & 0xFF));
+    const Look look = LookOf(value);
+    out += SgrChange(pen_, look.pen);
+    pen_ = look.pen;
+    const Glyph& glyph = glyphs_[look.code];
+    SetLineDrawing(glyph.line_drawing, out);
+    out += glyph.bytes;
     shown_[index] = value;
     // In the terminal's last column the cursor stays or waits to wrap,
     // depending on the terminal: the next move is an absolute one.
@@ -122,23 +139,31 @@ void ScreenPresenter::MoveTo(Position to, std::span<const uint8_t> cells, std::s
 }
 
 // Sending the few unchanged cells between the cursor and `to` again is
-// cheaper than a move when they need no change of colours.
+// cheaper than a move when they need no change of colours or character set.
 std::optional<std::string> ScreenPresenter::RewriteGap(std::span<const uint8_t> cells,
                                                        Position to) const {
-  if (!at_ || !pen_ || at_->y != to.y || to.x <= at_->x || to.x - at_->x > kLongestGap) {
+  if (!at_ || !pen_ || !line_drawing_ || at_->y != to.y || to.x <= at_->x ||
+      to.x - at_->x > kLongestGap) {
     return std::nullopt;
   }
-  std::string glyphs;
+  std::string bytes;
   for (int x = at_->x; x < to.x; ++x) {
-    const int value = CellValue(cells, Index(x, to.y));
-    if (PenFor(static_cast<uint8_t>(value >> 8), colours_) != *pen_) return std::nullopt;
-    glyphs += Cp437Glyph(static_cast<uint8_t>(value & 0xFF));
+    const Look look = LookOf(CellValue(cells, Index(x, to.y)));
+    const Glyph& glyph = glyphs_[look.code];
+    if (look.pen != *pen_ || glyph.line_drawing != *line_drawing_) return std::nullopt;
+    bytes += glyph.bytes;
   }
-  return glyphs;
+  return bytes;
+}
+
+void ScreenPresenter::SetLineDrawing(bool on, std::string& out) {
+  if (line_drawing_ == on) return;
+  out += on ? glyphs_.EnterLineDrawing() : glyphs_.LeaveLineDrawing();
+  line_drawing_ = on;
 }
 
 void ScreenPresenter::PlaceCursor(const CursorView& cursor, std::string& out) {
-  const bool on_screen = cursor.at.x >= 1 && cursor.at.x <= kWidth && cursor.at.y >= 1 &&
+  const bool on_screen = cursor.at.x >= 1 && cursor.at.x <= kScreenColumns && cursor.at.y >= 1 &&
                          cursor.at.y <= std::min(depth_, rows_);
   if (cursor.shape == CursorShape::kHidden || !on_screen) {
     SetVisible(false, out);

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "terminal/presenter/cell_screen.h"
 #include "terminal/presenter/colours.h"
 #include "terminal/presenter/cursor_moves.h"
+#include "terminal/presenter/glyph_table.h"
 
 namespace zv::terminal {
-
-enum class CursorShape { kHidden, kUnderline, kBlock };
 
 // How the terminal is told the cursor's shape.
 enum class CursorCodes { kNone, kDecscusr, kLinuxConsole };
@@ -24,16 +24,10 @@ enum class CursorCodes { kNone, kDecscusr, kLinuxConsole };
 // The sequence that gives a terminal's cursor its user's style back.
 std::string_view CursorStyleReset(CursorCodes codes);
 
-struct CursorView {
-  Position at;
-  CursorShape shape = CursorShape::kUnderline;
-};
-
 class ScreenPresenter {
  public:
-  static constexpr int kWidth = 80;
-
-  ScreenPresenter(ColourDepth colours, CursorCodes cursor_codes, int depth, int columns, int rows);
+  ScreenPresenter(ColourDepth colours, CursorCodes cursor_codes, int depth, int columns, int rows,
+                  GlyphTable glyphs = GlyphTable::Utf8());
 
   // The terminal's size changed: everything is sent again.
   void Resize(int columns, int rows);
@@ -43,24 +37,35 @@ class ScreenPresenter {
   // `cells` holds 80 x depth cells, character byte then attribute byte.
   std::string Present(std::span<const uint8_t> cells, const CursorView& cursor);
 
-  // A cleared screen with `text` centred on it; the picture is sent again
+  // A cleared screen with the phrases centred on it, in as many lines as
+  // the terminal's width needs (see NoticeLines); the picture is sent again
   // by the next Present.
-  std::string Notice(std::string_view text);
+  std::string Notice(const std::vector<std::string_view>& phrases);
 
  private:
+  // A cell as the terminal shows it: the glyph's code and the rendition.
+  struct Look {
+    uint8_t code;
+    Pen pen;
+  };
+  Look LookOf(int value) const;
   void Repaint(std::string& out);
   void PresentRow(std::span<const uint8_t> cells, int y, std::string& out);
   void MoveTo(Position to, std::span<const uint8_t> cells, std::string& out);
   std::optional<std::string> RewriteGap(std::span<const uint8_t> cells, Position to) const;
+  void SetLineDrawing(bool on, std::string& out);
   void PlaceCursor(const CursorView& cursor, std::string& out);
   void SetVisible(bool visible, std::string& out);
-  std::size_t Index(int x, int y) const { return std::size_t(y - 1) * kWidth + std::size_t(x - 1); }
+  std::size_t Index(int x, int y) const {
+    return std::size_t(y - 1) * kScreenColumns + std::size_t(x - 1);
+  }
 
   ColourDepth colours_;
   CursorCodes cursor_codes_;
   int depth_;
   int columns_;
   int rows_;
+  GlyphTable glyphs_;
   // What the terminal shows: character and attribute per cell, -1 unknown.
   std::vector<int> shown_;
   bool valid_ = false;
@@ -68,6 +73,7 @@ class ScreenPresenter {
   std::optional<Position> at_;
   std::optional<bool> visible_;
   std::optional<CursorShape> shape_;
+  std::optional<bool> line_drawing_;  // the terminal is in its line-drawing set
 };
 
 }  // namespace zv::terminal

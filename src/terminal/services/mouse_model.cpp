@@ -44,7 +44,14 @@ bool MouseModel::HidesAPress(const Waiting& entry) const {
 platform::MouseReading MouseModel::Read() {
   Settle();
   unseen_ = 0;  // what is down now has been seen; its release may follow
+  looked_ = true;
   return {held_, x_, y_};
+}
+
+bool MouseModel::WorthALook() {
+  const bool worth = looked_ && (!waiting_.empty() || unseen_ != 0);
+  looked_ = false;
+  return worth;
 }
 
 void MouseModel::Apply(const Waiting& entry) {

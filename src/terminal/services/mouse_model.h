@@ -12,6 +12,7 @@
 #include <deque>
 
 #include "platform/mouse_driver.h"
+#include "platform/pc_facts.h"
 #include "terminal/decoder/input_events.h"
 
 namespace zv::terminal {
@@ -19,7 +20,7 @@ namespace zv::terminal {
 class MouseModel {
  public:
   static constexpr uint16_t kButtons = 3;
-  static constexpr uint16_t kPixelsPerCell = 8;
+  static constexpr uint16_t kPixelsPerCell = platform::kMousePixelsPerCell;
 
   // Positions are kept inside a screen of `columns` x `rows` cells, as a
   // driver keeps its pointer on the screen.
@@ -28,7 +29,11 @@ class MouseModel {
   void Add(const MouseReport& report);
   // A key press: a button still held then lost its release.
   void AddKeyPress();
-  bool HasWaiting() const { return !waiting_.empty(); }
+  // True when a look at the buttons would find what no look has shown (a
+  // press, or a report held back behind one) and the program has looked
+  // since the last call: it is reading the mouse, so it should not sleep.
+  // A program that does not read the mouse may sleep however much waits.
+  bool WorthALook();
 
   platform::MouseReading Read();
   platform::ButtonCount Presses(uint16_t button);
@@ -56,6 +61,7 @@ class MouseModel {
   std::deque<Waiting> waiting_;
   uint16_t held_ = 0;
   uint16_t unseen_ = 0;  // held buttons pressed since the last look
+  bool looked_ = false;  // a Read since the last WorthALook
   uint16_t x_ = 0, y_ = 0;
   std::array<platform::ButtonCount, kButtons> presses_{}, releases_{};
 };

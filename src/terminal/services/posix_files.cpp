@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/paths.h"
 #include "platform/run_errors.h"
 #include "terminal/services/errno_numbers.h"
 
@@ -33,12 +34,6 @@ bool ReadyAsFile(int fd) {
   if (::fstat(fd, &status) < 0 || !S_ISREG(status.st_mode)) return false;
   const int flags = ::fcntl(fd, F_GETFL);
   return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -136,7 +131,7 @@ int PosixFiles::ResolveLinks(const std::string& path, std::string& target) {
     const ssize_t n = ::readlink(target.c_str(), next, sizeof next - 1);
     if (n < 0) return errno == EINVAL || errno == ENOENT ? 0 : Failed(FileStep::kOpen);
     const std::string link(next, static_cast<std::size_t>(n));
-    const std::string directory = DirectoryOf(target);
+    const std::string directory = platform::DirectoryOf(target);
     target = link.starts_with('/') || directory == "." ? link : directory + "/" + link;
   }
   return FailedWith(ELOOP, FileStep::kOpen);

@@ -1,32 +1,48 @@
 #pragma once
 // The keyboard BIOS on the terminal: keys come from the decoder, the shift
-// state is the modifiers of the key last taken (on the Linux console joined
-// by the live state of its keyboard, since there Shift+arrow sends the
-// plain sequence).
+// state is the modifiers of the key last taken, joined on the Linux console
+// by the live state of its keyboard (there Shift or Ctrl with an arrow
+// sends the plain sequence).
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
 #include "platform/input_wait.h"
 #include "platform/keyboard_bios.h"
+#include "platform/pc_facts.h"
 #include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
 
+// xterm's metaSendsEscape (1036) and altSendsEscape (1039): Alt with a key
+// sends ESC and the key instead of the key with its eighth bit set, which
+// UTF-8 makes a foreign letter. The user's settings are saved first and put
+// back at the end (where the terminal cannot save them, both end up off, as
+// xterm has them by default).
+inline constexpr std::string_view kEscapeForAltOn = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
+inline constexpr std::string_view kEscapeForAltOff = "\x1b[?1039l\x1b[?1036l\x1b[?1036;1039r";
+
 class TerminalKeyboard : public platform::KeyboardBios {
  public:
-  // `console_fd` is the Linux console to ask for its shift state, or -1.
-  TerminalKeyboard(TtyInput& input, platform::InputWait& wait, int console_fd);
+  // The keyboard's live shift-state bits; empty where the terminal has none.
+  using LiveShift = std::function<uint8_t()>;
 
+  TerminalKeyboard(TtyInput& input, platform::InputWait& wait, LiveShift live_shift = {});
+
+  // Takes in what the terminal sent: asked before and after the mouse
+  // questions of a key reader's pass, never among them.
   bool KeyWaiting(bool enhanced) override;
   // Waits (the screen presented first) until a key comes.
   platform::BiosKey ReadKey(bool enhanced) override;
   uint8_t ShiftState() override;
-  uint8_t EnhancedKeyboardByte() override { return kEnhancedKeyboard; }
+  uint8_t EnhancedKeyboardByte() override { return platform::kEnhancedKeyboardFlag; }
 
  private:
-  static constexpr uint8_t kEnhancedKeyboard = 0x10;  // a 101/102-key keyboard
-  uint8_t ConsoleShiftState() const;
+  uint8_t Live() const { return live_shift_ ? live_shift_() : 0; }
 
   TtyInput& input_;
   platform::InputWait& wait_;
-  int console_fd_;
+  LiveShift live_shift_;
   uint8_t last_shift_ = 0;
 };
 

@@ -13,19 +13,12 @@ platform::MouseResetAnswer TerminalMouse::Reset() {
   return {kDriverPresent, kButtons};
 }
 
+// The button read starts a pass of the key reader: new input is taken here
+// and not by the count queries that follow it, or a release arriving
+// between the two would make a held click a double click.
 platform::MouseReading TerminalMouse::Read() {
   input_.Pump();
   return input_.Mouse().Read();
-}
-
-platform::ButtonCount TerminalMouse::Presses(uint16_t button) {
-  input_.Pump();
-  return input_.Mouse().Presses(button);
-}
-
-platform::ButtonCount TerminalMouse::Releases(uint16_t button) {
-  input_.Pump();
-  return input_.Mouse().Releases(button);
 }
 
 }  // namespace zv::terminal

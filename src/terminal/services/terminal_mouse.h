@@ -25,8 +25,10 @@ class TerminalMouse : public platform::MouseDriver {
   void HidePointer() override {}
   platform::MouseReading Read() override;
   void SetPosition(uint16_t x, uint16_t y) override { input_.Mouse().SetPosition(x, y); }
-  platform::ButtonCount Presses(uint16_t button) override;
-  platform::ButtonCount Releases(uint16_t button) override;
+  platform::ButtonCount Presses(uint16_t button) override { return input_.Mouse().Presses(button); }
+  platform::ButtonCount Releases(uint16_t button) override {
+    return input_.Mouse().Releases(button);
+  }
 
  private:
   TtyInput& input_;

@@ -1,5 +1,6 @@
 #include "terminal/services/terminal_pc.h"
 
+#include "terminal/services/console_shift_state.h"
 #include "terminal/services/monotonic_ticks.h"
 #include "terminal/services/posix_files.h"
 #include "terminal/services/terminal_keyboard.h"
@@ -11,7 +12,14 @@
 namespace zv::terminal {
 namespace {
 
-constexpr int kScreenColumns = 80;
+KeyDialect DialectOf(const TerminalTraits& traits) {
+  return {traits.charset, traits.escape_tab_is_shift_tab};
+}
+
+TerminalKeyboard::LiveShift LiveShiftOf(const TtySession& session) {
+  if (!session.Traits().linux_console) return {};
+  return [fd = session.InputFd()] { return ConsoleShiftState(fd); };
+}
 
 class TtyPc : public TerminalPc {
  public:
@@ -19,10 +27,11 @@ class TtyPc : public TerminalPc {
       : session_(std::move(session)),
         input_(
             session_->InputFd(), [this] { return ticks_.Milliseconds(); }, kScreenColumns,
-            session_->Video().Depth()),
+            session_->Video().Depth(), DialectOf(session_->Traits())),
         wait_(*session_, input_),
-        keyboard_(input_, wait_, session_->Traits().linux_console ? session_->InputFd() : -1),
+        keyboard_(input_, wait_, LiveShiftOf(*session_)),
         mouse_(input_, session_->Traits().mouse) {
+    if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
   }
 

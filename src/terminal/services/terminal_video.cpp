@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/pc_facts.h"
+
 namespace zv::terminal {
 namespace {
 
-constexpr uint8_t kColourMode = 3;
-constexpr uint8_t kMonoMode = 7;
 constexpr uint8_t kVgaColourDisplay = 0x08;
 constexpr uint8_t kMonochromeAdapter = 0x01;
-constexpr uint8_t kCursorOff = 0x20;
 // What the BIOS sets with the mode: lines 6-7 in colour, 11-12 monochrome.
 constexpr uint8_t kColourCursor[2] = {6, 7};
 constexpr uint8_t kMonoCursor[2] = {11, 12};
@@ -19,8 +18,8 @@ constexpr uint8_t kMonoCursor[2] = {11, 12};
 TerminalVideo::TerminalVideo(int depth, bool colour)
     : depth_(std::clamp(depth, 1, 255)),
       colour_(colour),
-      cells_(std::size_t(depth_) * ScreenPresenter::kWidth * 2),
-      mode_(colour ? kColourMode : kMonoMode) {
+      cells_(std::size_t(depth_) * kScreenColumns * 2),
+      mode_(colour ? platform::kColourTextMode : platform::kMonoTextMode) {
   SetVideoMode(mode_);
 }
 
@@ -33,7 +32,7 @@ void TerminalVideo::SetVideoMode(uint8_t mode) {
   mode_ = mode;
   Blank();
   row_ = column_ = 0;
-  const uint8_t* shape = mode == kMonoMode ? kMonoCursor : kColourCursor;
+  const uint8_t* shape = mode == platform::kMonoTextMode ? kMonoCursor : kColourCursor;
   start_line_ = shape[0];
   end_line_ = shape[1];
 }
@@ -73,7 +72,7 @@ uint16_t TerminalVideo::EquipmentList() {
 CursorView TerminalVideo::Cursor() const {
   CursorView view;
   view.at = {column_ + 1, row_ + 1};
-  if (start_line_ & kCursorOff) {
+  if (start_line_ & platform::kCursorOffLine) {
     view.shape = CursorShape::kHidden;
   } else {
     const bool thin = end_line_ >= start_line_ && end_line_ - start_line_ < 2;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/video.h"
-#include "terminal/presenter/screen_presenter.h"
+#include "terminal/presenter/cell_screen.h"
 
 namespace zv::terminal {
 

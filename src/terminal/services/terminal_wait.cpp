@@ -8,7 +8,7 @@ namespace zv::terminal {
 
 void TerminalWait::WaitForInput() {
   session_.Present();
-  if (input_.HasWaiting()) return;
+  if (input_.HasKey() || input_.Mouse().WorthALook()) return;
   // A terminal that went away ends the program as a hang-up does; until the
   // session acts on it, only the signal pipe is watched.
   if (input_.HungUp() && !hang_up_raised_) {
@@ -21,6 +21,7 @@ void TerminalWait::WaitForInput() {
   if (poll(watched, count, timeout) > 0 && (watched[0].revents & POLLIN) != 0) {
     session_.HandleSignals();
   }
+  input_.Pump();
 }
 
 }  // namespace zv::terminal

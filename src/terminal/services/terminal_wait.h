@@ -1,7 +1,8 @@
 #pragma once
 // Waiting for input without using the processor: the screen is presented,
 // then poll(2) sleeps on the terminal and the signal pipe, waking in time
-// for the decoder's ESC quiet time.
+// for the decoder's ESC quiet time; what came is taken in before the wait
+// returns.
 #include "platform/input_wait.h"
 #include "terminal/session/terminal_session.h"
 #include "terminal/session/tty_input.h"

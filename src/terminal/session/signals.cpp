@@ -3,15 +3,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <system_error>
 
 namespace zv::terminal {
 namespace {
 
-constexpr int kRelayed[] = {SIGWINCH, SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT};
-constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Resize, stop and continue are acted on in the session's loop.
+constexpr int kResizeAndStop[] = {SIGWINCH, SIGTSTP, SIGCONT};
+// Every signal whose default action ends the process and that asks it to
+// end (the real-time signals too): relayed, so the program ends at its
+// next wait, or at its end, and a save under way is finished first.
+constexpr int kEnding[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT,   SIGPIPE,
+                           SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF,
+                           SIGIO,   SIGPWR,  SIGSTKFLT, SIGXCPU,   SIGXFSZ};
+// Faults, an abort and traps: the process cannot go on, so the terminal is
+// given back in the handler.
+constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 // What the handlers see. The restore string has two slots so that a new
 // one is written into the slot not in use and then switched to at once.
@@ -59,7 +70,30 @@ struct sigaction Install(int signal, void (*handler)(int), int flags) {
   return previous;
 }
 
+bool IgnoredOnEntry(int signal) {
+  struct sigaction current {};
+  sigaction(signal, nullptr, &current);
+  return current.sa_handler == SIG_IGN;
+}
+
+std::vector<int> EndingSignals() {
+  std::vector<int> signals(std::begin(kEnding), std::end(kEnding));
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) signals.push_back(signal);
+  return signals;
+}
+
 }  // namespace
+
+bool SignalRelay::Ends(int signal) {
+  const std::vector<int> ending = EndingSignals();
+  return std::find(ending.begin(), ending.end(), signal) != ending.end();
+}
+
+void SignalRelay::Catch(int signal, void (*handler)(int), int flags) {
+  // What the parent set to be ignored (nohup, a background job) stays so.
+  if (IgnoredOnEntry(signal)) return;
+  previous_.emplace_back(signal, Install(signal, handler, flags));
+}
 
 SignalRelay::SignalRelay(int tty_fd, const termios& user_modes) {
   int fds[2];
@@ -71,19 +105,23 @@ SignalRelay::SignalRelay(int tty_fd, const termios& user_modes) {
   pipe_write_fd = write_fd_;
   crash_tty_fd = tty_fd;
   crash_user_modes = user_modes;
-  for (int signal : kRelayed)
-    previous_.emplace_back(signal, Install(signal, OnRelayed, SA_RESTART));
-  for (int signal : kCrashes) {
-    previous_.emplace_back(signal, Install(signal, OnCrash, SA_RESETHAND | SA_NODEFER));
-  }
+  for (int signal : kResizeAndStop) Catch(signal, OnRelayed, SA_RESTART);
+  for (int signal : EndingSignals()) Catch(signal, OnRelayed, SA_RESTART);
+  for (int signal : kCrashes) Catch(signal, OnCrash, SA_RESETHAND | SA_NODEFER);
 }
 
 SignalRelay::~SignalRelay() {
-  for (const auto& [signal, action] : previous_) sigaction(signal, &action, nullptr);
+  Release();
   pipe_write_fd = -1;
-  crash_tty_fd = -1;
   close(read_fd_);
   close(write_fd_);
+}
+
+void SignalRelay::Release() {
+  for (const auto& [signal, action] : previous_) sigaction(signal, &action, nullptr);
+  previous_.clear();
+  released_ = true;
+  crash_tty_fd = -1;
 }
 
 std::vector<int> SignalRelay::Take() {
@@ -111,11 +149,7 @@ void SignalRelay::DefaultAction(int signal) {
   sigaddset(&only, signal);
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
   raise(signal);
-  Relay(signal);
-}
-
-void SignalRelay::Relay(int signal) {
-  Install(signal, OnRelayed, SA_RESTART);
+  if (!released_) Install(signal, OnRelayed, SA_RESTART);
 }
 
 }  // namespace zv::terminal

@@ -1,9 +1,10 @@
 #pragma once
 // The process's signals while a session holds the terminal. Resize, stop,
-// continue and the ending signals are relayed through a self-pipe to the
-// session's own loop; the crash signals write a prebuilt restore string
-// with write(2), give the user's terminal modes back and then take their
-// default action.
+// continue and every signal whose default is to end the process are
+// relayed through a self-pipe to the session's own loop; the crash signals
+// (faults, abort, traps) write a prebuilt restore string with write(2), give
+// the user's terminal modes back and then take their default action.
+// Signals ignored when the relay starts stay ignored.
 #include <termios.h>
 
 #include <csignal>
@@ -32,11 +33,19 @@ class SignalRelay {
   // returns once it is continued, with the relay's handler back in place.
   void DefaultAction(int signal);
 
+  // The terminal is the user's for good: every signal has its earlier
+  // action back and acts at once; what came before is still in Take.
+  void Release();
+
+  // True for the relayed signals whose default action ends the process.
+  static bool Ends(int signal);
+
  private:
-  void Relay(int signal);
+  void Catch(int signal, void (*handler)(int), int flags);
 
   int read_fd_ = -1;
   int write_fd_ = -1;
+  bool released_ = false;
   std::vector<std::pair<int, struct sigaction>> previous_;
 };
 

@@ -32,8 +32,13 @@ TerminfoAnswers AskTerminfo(int fd) {
   answers.colours = TerminfoNumber("colors");
   answers.mouse_key = TerminfoString("kmous").has_value();
   answers.cursor_style = TerminfoString("Ss").has_value();
+  answers.back_tab = TerminfoString("kcbt").value_or("");
   answers.enter_alternate = TerminfoString("smcup").value_or("");
   answers.leave_alternate = TerminfoString("rmcup").value_or("");
+  answers.line_drawing = {TerminfoString("smacs").value_or(""),
+                          TerminfoString("rmacs").value_or(""),
+                          TerminfoString("acsc").value_or("")};
+  answers.enable_line_drawing = TerminfoString("enacs").value_or("");
   answers.inside_tmux = std::getenv("TMUX") != nullptr;
   return answers;
 }
@@ -48,6 +53,7 @@ TerminalTraits DescribeTerminal(const TerminfoAnswers& answers) {
   if (traits.xterm_family && traits.colours == 8 && !answers.inside_tmux) traits.colours = 16;
   traits.mouse = answers.mouse_key || traits.xterm_family;
   traits.cursor_styles = !traits.linux_console && (traits.xterm_family || answers.cursor_style);
+  traits.escape_tab_is_shift_tab = answers.back_tab == "\x1b\t";
   return traits;
 }
 

@@ -12,8 +12,8 @@ constexpr std::size_t kReadBytes = 4096;
 
 }  // namespace
 
-TtyInput::TtyInput(int fd, Clock now_ms, int columns, int rows)
-    : fd_(fd), now_ms_(std::move(now_ms)), mouse_(columns, rows) {}
+TtyInput::TtyInput(int fd, Clock now_ms, int columns, int rows, KeyDialect dialect)
+    : fd_(fd), now_ms_(std::move(now_ms)), decoder_(std::move(dialect)), mouse_(columns, rows) {}
 
 void TtyInput::Pump() {
   if (hung_up_) return;

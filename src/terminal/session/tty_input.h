@@ -1,7 +1,9 @@
 #pragma once
 // What the terminal has sent, read without blocking and decoded: keys wait
 // in a queue for the keyboard stand-in, mouse reports go to the driver
-// model. The keyboard, the mouse and the wait all work through one of these.
+// model. The keyboard, the mouse and the wait all work through one of these;
+// they take new input only at the points where the key reader starts a
+// pass or waits, so a pass sees one mouse.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,7 +21,7 @@ class TtyInput {
 
   // `fd` is read only when poll says it has bytes; mouse positions are kept
   // on a screen of `columns` x `rows` cells.
-  TtyInput(int fd, Clock now_ms, int columns, int rows);
+  TtyInput(int fd, Clock now_ms, int columns, int rows, KeyDialect dialect = {});
 
   // Reads everything the terminal has sent; when nothing came, lets the
   // decoder's quiet time run out.
@@ -28,8 +30,6 @@ class TtyInput {
   bool HasKey() const { return !keys_.empty(); }
   KeyPress TakeKey();
   MouseModel& Mouse() { return mouse_; }
-  // Something decoded is waiting to be taken: no reason to sleep.
-  bool HasWaiting() const { return HasKey() || mouse_.HasWaiting(); }
   // How long a wait may last before the decoder needs Pump again.
   std::optional<int> TimeoutMs() const;
   int Fd() const { return fd_; }

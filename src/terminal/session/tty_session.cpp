@@ -9,18 +9,21 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
+#include "platform/pc_facts.h"
 #include "terminal/services/terminal_pc.h"
+#include "terminal/session/answer_fence.h"
 
 namespace zv::terminal {
 namespace {
 
-constexpr int kMinColumns = 80;
+constexpr int kMinColumns = platform::kScreenColumns;
 constexpr int kMinRows = 24;
 constexpr int kMaxDepth = 255;
-// Mouse reports still under way when reporting is switched off.
-constexpr int kDrainQuietMs = 20;
-constexpr int kDrainLongestMs = 200;
+// How long the restore waits for the terminal's last answer, for a slow
+// link; a terminal that never answers costs this once at the end.
+constexpr int kDrainLongestMs = 500;
 
 TtySession* active_session = nullptr;
 
@@ -45,6 +48,18 @@ termios RawModes(termios modes) {
 
 std::string SizeText(int columns, int rows) {
   return std::to_string(columns) + " x " + std::to_string(rows);
+}
+
+int64_t NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+TerminalTraits TraitsOf(const TerminfoAnswers& answers, const Charset& charset) {
+  TerminalTraits traits = DescribeTerminal(answers);
+  traits.charset = charset;
+  return traits;
 }
 
 // Closes the tty when opening the session fails half-way.
@@ -78,20 +93,21 @@ std::unique_ptr<TtySession> OpenTerminal() {
                            SizeText(kMinColumns, kMinRows) + "; this one is " +
                            SizeText(columns, rows));
   }
-  std::unique_ptr<TtySession> session(
-      new TtySession(tty.fd, user_modes, std::move(answers), columns, rows));
+  std::unique_ptr<TtySession> session(new TtySession(tty.fd, user_modes, std::move(answers),
+                                                     CharsetNamed(LocaleCodeset()), columns, rows));
   tty.fd = -1;
   return session;
 }
 
-TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, int columns,
-                       int rows)
+TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answers,
+                       const Charset& charset, int columns, int rows)
     : fd_(fd),
       user_modes_(user_modes),
       answers_(std::move(answers)),
-      traits_(DescribeTerminal(answers_)),
+      traits_(TraitsOf(answers_, charset)),
       video_(std::min(rows, kMaxDepth), traits_.colours > 0),
-      presenter_(DepthFor(traits_.colours), CursorCodesFor(traits_), video_.Depth(), columns, rows),
+      presenter_(DepthFor(traits_.colours), CursorCodesFor(traits_), video_.Depth(), columns, rows,
+                 GlyphTable::For(charset, answers_.line_drawing)),
       speaker_(*this),
       relay_(std::make_unique<SignalRelay>(fd, user_modes)) {
   traits_.columns = columns;
@@ -124,17 +140,21 @@ void TtySession::HandleSignals() {
         Resume();
         break;
       case SIGTSTP:
-        Restore();
+        GiveBack();
         relay_->DefaultAction(SIGTSTP);
         Resume();
         break;
       default:
         Restore();
-        relay_->DefaultAction(signal);
-        // Only reached when the signal's default was somehow not to end.
-        std::_Exit(128 + signal);
+        EndBy(signal);
     }
   }
+}
+
+void TtySession::EndBy(int signal) {
+  relay_->DefaultAction(signal);
+  // Only reached when the signal's default was somehow not to end.
+  std::_Exit(128 + signal);
 }
 
 void TtySession::Present() {
@@ -153,13 +173,24 @@ void TtySession::Send(std::string_view bytes) {
   WriteAll(bytes);
 }
 
+// The terminal is the user's for good: an ending signal that came while the
+// program was busy (starting, loading, saving) ends it now, and one that
+// comes later acts at once.
 void TtySession::Restore() {
+  GiveBack();
+  relay_->Release();
+  for (int signal : relay_->Take()) {
+    if (SignalRelay::Ends(signal)) EndBy(signal);
+  }
+}
+
+void TtySession::GiveBack() {
   if (!held_) return;
   held_ = false;
   relay_->SetCrashRestore({});
-  WriteAll(RestoreString());
+  WriteAll(RestoreString() + std::string(kAttributesRequest));
   tcdrain(fd_);
-  if (!modes_.empty()) DrainInput();
+  DrainAnswers();
   tcsetattr(fd_, TCSAFLUSH, &user_modes_);
 }
 
@@ -192,20 +223,24 @@ void TtySession::Resized() {
     return;
   }
   if (held_) {
-    WriteAll(presenter_.Notice("Please make the terminal at least " +
-                               SizeText(kMinColumns, kMinRows) + " (now " +
-                               SizeText(columns, rows) + ")"));
+    const std::string wanted = "at least " + SizeText(kMinColumns, kMinRows);
+    const std::string now = "(now " + SizeText(columns, rows) + ")";
+    WriteAll(presenter_.Notice({"Please make the terminal", wanted, now}));
   }
 }
 
-// Reads and drops what the terminal still sends, until it has been quiet for
-// a moment, so no mouse report reaches the shell.
-void TtySession::DrainInput() {
+// Reads and drops what the terminal sends until the answer to the request
+// that ended the restore string, so no mouse report and no answer to an
+// earlier question reaches the shell.
+void TtySession::DrainAnswers() {
+  AttributesAnswer answer;
   char sink[256];
-  for (int waited = 0; waited < kDrainLongestMs; waited += kDrainQuietMs) {
+  const int64_t end = NowMs() + kDrainLongestMs;
+  for (int64_t left = kDrainLongestMs; left > 0; left = end - NowMs()) {
     pollfd tty{fd_, POLLIN, 0};
-    if (poll(&tty, 1, kDrainQuietMs) <= 0) break;
-    if (read(fd_, sink, sizeof sink) <= 0) break;
+    if (poll(&tty, 1, static_cast<int>(left)) <= 0) break;
+    const ssize_t got = read(fd_, sink, sizeof sink);
+    if (got <= 0 || answer.Seen(std::string_view(sink, std::size_t(got)))) break;
   }
   tcflush(fd_, TCIFLUSH);
 }
@@ -226,16 +261,20 @@ void TtySession::WriteAll(std::string_view bytes) {
 
 std::string TtySession::EnterString() const {
   std::string enter = EnterAlternateScreen(answers_) + "\x1b[?7l";
+  if (!traits_.charset.IsUtf8()) enter += answers_.enable_line_drawing;
   for (const auto& mode : modes_) enter += mode.first;
   return enter;
 }
 
+// The screen is cleared before the alternate screen is left: where the
+// terminal has none (the Linux console, a vt100) no picture stays behind.
 std::string TtySession::RestoreString() const {
   std::string restore;
   for (auto mode = modes_.rbegin(); mode != modes_.rend(); ++mode) restore += mode->second;
+  if (!traits_.charset.IsUtf8()) restore += answers_.line_drawing.leave;
   restore += "\x1b[0m";
   restore += CursorStyleReset(CursorCodesFor(traits_));
-  restore += "\x1b[?25h\x1b[?7h";
+  restore += "\x1b[?25h\x1b[?7h\x1b[H\x1b[2J";
   return restore + LeaveAlternateScreen(answers_);
 }
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "terminal/presenter/screen_presenter.h"
+#include "terminal/services/terminal_speaker.h"
+#include "terminal/services/terminal_video.h"
 #include "terminal/session/signals.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/services/terminal_speaker.h"
 #include "terminal/session/terminal_traits.h"
-#include "terminal/services/terminal_video.h"
 
 namespace zv::terminal {
 
@@ -41,12 +41,15 @@ class TtySession : public TerminalSession {
 
  private:
   friend std::unique_ptr<TtySession> OpenTerminal();
-  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, int columns, int rows);
+  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, const Charset& charset,
+             int columns, int rows);
 
   void Take();
+  void GiveBack();
+  [[noreturn]] void EndBy(int signal);
   void Resume();
   void Resized();
-  void DrainInput();
+  void DrainAnswers();
   void WriteAll(std::string_view bytes);
   std::string EnterString() const;
   std::string RestoreString() const;

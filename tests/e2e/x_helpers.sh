@@ -1,0 +1,68 @@
+# Shared by the xterm tests: a private X server under Xvfb, waiting with a
+# deadline, skipping plainly where X cannot start, and clean-up. Source it
+# with the test's name in $name; start_x sets DISPLAY.
+work=$(mktemp -d)
+xvfb_pid=""
+xterm_pid=""
+
+cleanup() {
+  [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+skip() {
+  echo "$name: SKIPPED: $*"
+  exit 0
+}
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# until_true DESCRIPTION TEST...: retries TEST for up to 10 seconds.
+until_true() {
+  local what=$1
+  shift
+  for _ in $(seq 100); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+
+# Xvfb picks a free display itself, so tests running side by side never meet.
+start_x() {
+  for program in Xvfb xterm xdotool; do
+    command -v "$program" >/dev/null || skip "$program is not installed"
+  done
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || skip "X cannot start here: $(tail -1 "$work/xvfb.log")"
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || skip "X did not start within 10 seconds"
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+# start_xterm XTERM-ARGUMENTS...: an xterm, and the keyboard on it (without
+# a window manager the keys go to the window under the pointer).
+start_xterm() {
+  xterm -geometry 80x25 "$@" 2>"$work/xterm.log" &
+  xterm_pid=$!
+  local window
+  window=$(xdotool search --sync --pid "$xterm_pid" 2>/dev/null | head -1)
+  [ -n "$window" ] || fail "no xterm window"
+  xdotool mousemove --window "$window" 20 20
+}
+
+# stop_xterm: the xterm and what runs in it go away.
+stop_xterm() {
+  kill "$xterm_pid" 2>/dev/null
+  wait "$xterm_pid" 2>/dev/null
+  xterm_pid=""
+}

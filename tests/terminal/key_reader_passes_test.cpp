@@ -1,0 +1,167 @@
+// The key reader's passes over the terminal's keyboard, mouse and wait, fed
+// through a pipe on test time: what a pass of GetKey sees when the
+// terminal's bytes come at awkward moments, and the Linux console's live
+// shift state.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "input/input_run_time.h"
+#include "input/key_input.h"
+#include "key_names.h"
+#include "pipe_terminal.h"
+#include "platform/keyboard_bios.h"
+#include "support/fake_pc.h"
+#include "terminal/services/terminal_keyboard.h"
+#include "terminal/services/terminal_mouse.h"
+#include "terminal/services/terminal_wait.h"
+#include "terminal/session/tty_input.h"
+
+namespace zv::terminal {
+namespace {
+
+constexpr char kPressAt10x5[] = "\x1b[<0;10;5M";
+constexpr char kReleaseAt10x5[] = "\x1b[<0;10;5m";
+
+// Test time in milliseconds, as ticks of 55 ms.
+class TestTicks : public platform::TickCounter {
+ public:
+  explicit TestTicks(const uint64_t& now_ms) : now_ms_(now_ms) {}
+  uint32_t Ticks() override { return static_cast<uint32_t>(now_ms_ / 55); }
+
+ private:
+  const uint64_t& now_ms_;
+};
+
+// A delay moves test time on; what the terminal sends meanwhile is
+// written into the pipe.
+class TestSpeaker : public platform::Speaker {
+ public:
+  explicit TestSpeaker(uint64_t& now_ms) : now_ms_(now_ms) {}
+  void Sound(uint16_t) override {}
+  void NoSound() override {}
+  void Delay(uint16_t milliseconds) override {
+    now_ms_ += milliseconds;
+    if (during_delay) std::exchange(during_delay, nullptr)();
+  }
+  std::function<void()> during_delay;
+
+ private:
+  uint64_t& now_ms_;
+};
+
+// The terminal's mouse driver, with bytes arriving right after a given
+// button read: between a pass's first question and the ones after it.
+class WatchedMouse : public platform::MouseDriver {
+ public:
+  explicit WatchedMouse(platform::MouseDriver& driver) : driver_(driver) {}
+  bool VectorInstalled() override { return driver_.VectorInstalled(); }
+  platform::MouseResetAnswer Reset() override { return driver_.Reset(); }
+  void ShowPointer() override {}
+  void HidePointer() override {}
+  platform::MouseReading Read() override {
+    const platform::MouseReading reading = driver_.Read();
+    if (++reads_ == after_read_number && after_read) std::exchange(after_read, nullptr)();
+    return reading;
+  }
+  void SetPosition(uint16_t x, uint16_t y) override { driver_.SetPosition(x, y); }
+  platform::ButtonCount Presses(uint16_t button) override { return driver_.Presses(button); }
+  platform::ButtonCount Releases(uint16_t button) override { return driver_.Releases(button); }
+
+  int Reads() const { return reads_; }
+  int after_read_number = 0;
+  std::function<void()> after_read;
+
+ private:
+  platform::MouseDriver& driver_;
+  int reads_ = 0;
+};
+
+class KeyReaderPasses : public ::testing::Test {
+ protected:
+  void SetUp() override { run_time.emplace(pc); }
+
+  KeyCode Next() {
+    Keys->GetKey();
+    return Keys->LastKey();
+  }
+  void Send(std::string_view bytes) { session.input.Write(bytes); }
+
+  test::PipeSession session;
+  uint64_t now_ms = 1000;
+  uint8_t live_shift = 0;
+  TtyInput input{session.InputFd(), [this] { return now_ms; }, 80, 25};
+  TerminalWait wait{session, input};
+  TerminalKeyboard keyboard{input, wait, [this] { return live_shift; }};
+  TerminalMouse terminal_mouse{input, true};
+  WatchedMouse mouse{terminal_mouse};
+  TestTicks ticks{now_ms};
+  TestSpeaker speaker{now_ms};
+  fake::FakeVideo video;
+  fake::FakeFiles files;
+  platform::Pc pc{video, keyboard, ticks, mouse, speaker, wait, files};
+  std::optional<InputRunTime> run_time;
+};
+
+// The button is held over several passes and let go while a pass is
+// between its button read and its release count: a run of single clicks.
+TEST_F(KeyReaderPasses, AHeldClickStaysSingleWhenItsReleaseComesMidPass) {
+  Send(kPressAt10x5);
+  EXPECT_EQ(Next(), kLeftClick);
+  mouse.after_read_number = mouse.Reads() + 1;
+  mouse.after_read = [this] { Send(kReleaseAt10x5); };
+  EXPECT_EQ(Next(), kLeftClick);
+  Send("q");
+  EXPECT_EQ(Next(), 'q');
+}
+
+// SSH and slow links: the second click comes in a read of its own while
+// the key reader pauses after the first.
+TEST_F(KeyReaderPasses, ADoubleClickWhoseSecondClickIsReadApart) {
+  Send(std::string(kPressAt10x5) + kReleaseAt10x5);
+  speaker.during_delay = [this] { Send(std::string(kPressAt10x5) + kReleaseAt10x5); };
+  EXPECT_EQ(Next(), kLeftClick);
+  EXPECT_EQ(Next(), kLeftDoubleClick);
+  Send("q");
+  EXPECT_EQ(Next(), 'q');
+}
+
+// A click read with nothing else during a pass that found no event: the
+// wait does not sleep on it.
+TEST_F(KeyReaderPasses, AClickReadAfterTheButtonReadIsTakenWithoutSleeping) {
+  mouse.after_read_number = 1;
+  mouse.after_read = [this] { Send(std::string(kPressAt10x5) + kReleaseAt10x5); };
+  EXPECT_EQ(Next(), kLeftClick);
+  EXPECT_EQ(Keys->LastCol(), 10);
+  EXPECT_EQ(Keys->LastRow(), 5);
+}
+
+// The Linux console sends the plain sequence and tells the live shift state.
+TEST_F(KeyReaderPasses, LinuxConsoleCursorKeysWithTheLiveShiftState) {
+  const struct {
+    uint8_t live;
+    const char* bytes;
+    std::vector<KeyCode> codes;
+  } cases[] = {
+      {.live = platform::kCtrlBit,
+       .bytes = "\x1b[D\x1b[C\x1b[1~\x1b[G",
+       .codes = {kCtrlLeft, kCtrlRight, kCtrlHome, kCtrlCentre}},
+      {.live = platform::kCtrlBit | platform::kLeftShiftBit, .bytes = "\x1b[A", .codes = {kCtrlUp}},
+      {.live = platform::kLeftShiftBit, .bytes = "\x1b[D", .codes = {test::Shift(kLeft)}},
+      {.live = platform::kAltBit, .bytes = "\x1b[B", .codes = {test::Alt(kDown)}},
+      {.live = platform::kCtrlBit, .bytes = "\x1b[[A", .codes = {kF1}},
+  };
+  for (const auto& c : cases) {
+    live_shift = c.live;
+    Send(c.bytes);
+    std::vector<KeyCode> codes;
+    for (std::size_t i = 0; i < c.codes.size(); ++i) codes.push_back(Next());
+    EXPECT_EQ(codes, c.codes) << c.bytes;
+  }
+}
+
+}  // namespace
+}  // namespace zv::terminal
