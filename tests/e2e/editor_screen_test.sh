@@ -33,20 +33,30 @@ expect_end 0
 
 # A file whose second number is 7x: run-time error 106 at start, before
 # anything is drawn; the shell's terminal settings, the main screen, the
-# cursor and mouse reporting as they were, and typed text is echoed.
+# cursor and mouse reporting as they were, and typed text is echoed. The
+# run is a script that prints a mark before and after it, so that the log
+# of the pane's output shows what the editor wrote to the terminal.
 fresh_door
 printf '%s\r\n' 'C:\BBS\' 2 7x 5 2 4 1 ZOR N >"$cfg"
-start_pane "env -i PATH=$PATH HOME=$work TERM=tmux-256color LC_ALL=C.UTF-8 PS1='$ ' bash --norc --noprofile -i" 80 25
+cat >"$work/run" <<EOF
+cd '$door'
+echo RUN-START
+stty -g >'$work/before'
+'$zorvcfg' >'$work/stdout' 2>'$work/stderr'
+echo \$? >'$work/status'
+stty -g >'$work/after'
+echo RUN-END
+EOF
+start_pane "env -i PATH=$PATH HOME=$work HISTFILE= TERM=tmux-256color LC_ALL=C.UTF-8 PS1='$ ' bash --norc --noprofile -i" 80 25
 wait_until "the shell" pane_has '$'
 tm pipe-pane -o "cat >'$work/terminal.log'"
-keys "cd '$door'; stty -g >'$work/before'; '$zorvcfg' >'$work/stdout' 2>'$work/stderr'; echo \$? >'$work/status'; stty -g >'$work/after'" Enter
-wait_exit
+keys "sh '$work/run'" Enter
+wait_until "the end of the run" pane_has RUN-END
 [ "$(exit_status)" = 106 ] || fail "exit code $(exit_status) for 7x"
 grep -qxE 'Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\.' "$work/stdout" ||
   fail "report: $(cat "$work/stdout")"
 [ "$(wc -l <"$work/stdout")" = 1 ] || fail "more than the report on standard output"
 [ ! -s "$work/stderr" ] || fail "standard error: $(cat "$work/stderr")"
-wait_until "the shell's settings after the editor" test -s "$work/after"
 cmp -s "$work/before" "$work/after" || fail "stty settings differ after error 106"
 flag_is alternate_on 0 || fail "the alternate screen is still on"
 flag_is cursor_flag 1 || fail "the cursor is hidden"
@@ -55,11 +65,11 @@ keys "echo ECHO-CHECK"
 wait_until "the typed text echoed" pane_has "echo ECHO-CHECK"
 keys Enter
 wait_until "the command's output" eval 'tm capture-pane -p | grep -qx ECHO-CHECK'
-# What reached the terminal from the end of the command line to the next
-# prompt: control sequences and line ends, no painted cell, no text.
 tm pipe-pane
-shown=$(perl -0777 -ne 'exit 1 unless /after\x27(.*?)\$ /s;
+# Between the marks: control sequences and line ends only, no painted
+# cell, no text.
+shown=$(perl -0777 -ne 'exit 1 unless /RUN-START(.*?)RUN-END/s;
   ($text = $1) =~ s/\e\[[0-9;?]*[ -\/]*[@-~]//g; $text =~ s/[\r\n]//g; print $text' \
-  "$work/terminal.log") || fail "the command line is not in the terminal's log"
+  "$work/terminal.log") || fail "the marks are not in the log of the pane's output"
 [ -z "$shown" ] || fail "the editor wrote '$shown' to the terminal before error 106"
 echo "editor screen: ok"
