@@ -11,9 +11,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A test may define show_state to print more than the pane's first lines.
 fail() {
   echo "FAIL: $*"
-  tm capture-pane -p 2>/dev/null | head -6
+  if declare -F show_state >/dev/null; then
+    show_state
+  else
+    tm capture-pane -p 2>/dev/null | head -6
+  fi
   exit 1
 }
 

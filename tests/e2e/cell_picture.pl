@@ -1,0 +1,68 @@
+#!/usr/bin/perl
+# Reads a pane capture (tmux capture-pane -e -p -N) on standard input and
+# prints its cells: first one line of characters per row (trailing blanks
+# dropped), then one line of colours per row. With a legend file (lines
+# "# L HH words": letter L names Attr HH), each cell's colours are one letter,
+# "?" for an Attr not in the legend; without one, each cell's Attr is two hex
+# digits, cells separated by blanks. The SGR colours are turned back into PC
+# Attrs: ANSI colour order to CGA order, 90-97 or bold as bright, blink as
+# bit 7.
+use strict;
+use warnings;
+use open qw(:std :encoding(UTF-8));
+
+my %letter;
+if (@ARGV) {
+  open(my $legend, '<', $ARGV[0]) or die "cannot read $ARGV[0]: $!\n";
+  while (<$legend>) {
+    $letter{ hex $2 } = $1 if /^# (\S) ([0-9A-Fa-f]{2}) /;
+  }
+}
+
+# Red and blue change places between the ANSI and the CGA order.
+sub cga { my $c = shift; ($c & 0x0A) | (($c & 1) << 2) | (($c & 4) >> 2) }
+
+my ($fg, $bg, $bold, $blink) = (7, 0, 0, 0);
+sub sgr {
+  my @codes = split /;/, shift;
+  @codes = (0) unless @codes;
+  for my $code (@codes) {
+    $code ||= 0;
+    if    ($code == 0)  { ($fg, $bg, $bold, $blink) = (7, 0, 0, 0) }
+    elsif ($code == 1)  { $bold = 1 }
+    elsif ($code == 22) { $bold = 0 }
+    elsif ($code == 5)  { $blink = 1 }
+    elsif ($code == 25) { $blink = 0 }
+    elsif ($code == 39) { $fg = 7 }
+    elsif ($code == 49) { $bg = 0 }
+    elsif ($code >= 30  && $code <= 37)  { $fg = $code - 30 }
+    elsif ($code >= 90  && $code <= 97)  { $fg = $code - 90 + 8 }
+    elsif ($code >= 40  && $code <= 47)  { $bg = $code - 40 }
+    elsif ($code >= 100 && $code <= 107) { $bg = $code - 100; $blink = 1 }
+    else  { die "unexpected SGR code $code\n" }
+  }
+}
+
+my (@chars, @colours);
+while (my $line = <STDIN>) {
+  chomp $line;
+  my ($text, @cells) = ('');
+  while (length $line) {
+    if ($line =~ s/^\e\[([0-9;]*)m//) {
+      sgr($1);
+      next;
+    }
+    die "unexpected escape sequence in the capture\n" if $line =~ /^\e/;
+    $text .= substr($line, 0, 1, '');
+    my $f = cga($fg) | ($bold && $fg < 8 ? 8 : 0);
+    push @cells, $f | (cga($bg) << 4) | ($blink ? 0x80 : 0);
+  }
+  $text =~ s/ +$//;
+  push @chars, $text;
+  if (%letter) {
+    push @colours, join '', map { $letter{$_} // '?' } @cells;
+  } else {
+    push @colours, join ' ', map { sprintf '%02X', $_ } @cells;
+  }
+}
+print "$_\n" for @chars, @colours;
