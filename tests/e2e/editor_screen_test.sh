@@ -56,7 +56,8 @@ wait_until "the end of the run" pane_has RUN-END
 grep -qxE 'Runtime error 106 at [0-9A-F]{4}:[0-9A-F]{4}\.' "$work/stdout" ||
   fail "report: $(cat "$work/stdout")"
 [ "$(wc -l <"$work/stdout")" = 1 ] || fail "more than the report on standard output"
-[ ! -s "$work/stderr" ] || fail "standard error: $(cat "$work/stderr")"
+[ "$(cat "$work/stderr")" = 'zorvcfg: ZORVANE.CFG line 3: "7x" is not a whole number' ] ||
+  fail "standard error: $(cat "$work/stderr")"
 cmp -s "$work/before" "$work/after" || fail "stty settings differ after error 106"
 flag_is alternate_on 0 || fail "the alternate screen is still on"
 flag_is cursor_flag 1 || fail "the cursor is hidden"
