@@ -4,7 +4,7 @@ namespace zv::fake {
 
 FakeVideo::FakeVideo(uint8_t rows)
     : rows_(rows),
-      memory_(std::size_t{rows} * 80 * 2),
+      memory_(std::size_t{rows} * platform::kScreenColumns * 2),
       font_(platform::FontInfo{16, uint8_t(rows - 1)}) {
   for (std::size_t i = 0; i < memory_.size(); i += 2) {
     memory_[i] = ' ';
@@ -41,7 +41,7 @@ void FakeVideo::Put(int x, int y, uint8_t ch, uint8_t attr) {
 
 std::string FakeVideo::RowText(int y) const {
   std::string text;
-  for (int x = 1; x <= 80; ++x) text += static_cast<char>(Char(x, y));
+  for (int x = 1; x <= platform::kScreenColumns; ++x) text += static_cast<char>(Char(x, y));
   return text;
 }
 

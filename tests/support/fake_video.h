@@ -49,7 +49,7 @@ class FakeVideo : public platform::Video {
 
  private:
   std::size_t Offset(int x, int y) const {
-    return (std::size_t(y - 1) * 80 + std::size_t(x - 1)) * 2;
+    return (std::size_t(y - 1) * platform::kScreenColumns + std::size_t(x - 1)) * 2;
   }
 
   uint8_t rows_;
