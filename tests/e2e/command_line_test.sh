@@ -77,12 +77,7 @@ untouched "without a terminal"
 rm -f "$work/status"
 printf 'C:\\BBS\\\r\n70000\r\n' >"$door/ZORVANE.CFG"
 start_pane "cd '$work' && '$zorvcfg' door <'/dev/null' >'$work/out' 2>'$work/err'; echo \$? >'$work/status'; sleep 30" 80 25
-for i in $(seq 100); do
-  [ -s "$work/status" ] && break
-  [ "$i" = 10 ] && tm send-keys Escape
-  sleep 0.1
-done
-[ -s "$work/status" ] || fail "the editor did not end"
+wait_for_status "$work/status"
 [ "$(status)" = 201 ] || fail "in tmux with DIRECTORY: exit code $(status)"
 grep -qxE 'Runtime error 201 at [0-9A-F]{4}:[0-9A-F]{4}\.' "$work/out" || fail "report: $(cat "$work/out")"
 [ "$(cat "$work/err")" = 'zorvcfg: ZORVANE.CFG line 2: 70000 is outside -32768..32767' ] ||

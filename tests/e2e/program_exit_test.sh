@@ -12,12 +12,7 @@ source "$(dirname "$0")/tmux_helpers.sh"
 run_editor() {
   rm -f "$work/status"
   start_pane "cd '$work' && '$zorvcfg' >'$work/stdout' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 30" "$1" "$2"
-  for i in $(seq 100); do
-    [ -s "$work/status" ] && break
-    [ "$i" = 10 ] && tm send-keys Escape
-    sleep 0.1
-  done
-  [ -s "$work/status" ] || fail "the editor did not end"
+  wait_for_status "$work/status"
   tm kill-server
 }
 

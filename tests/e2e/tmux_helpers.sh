@@ -37,15 +37,17 @@ start_pane() {
   fail "tmux did not start"
 }
 
-# wait_until DESCRIPTION TEST...: retries TEST for up to 10 seconds.
-wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do
-    if "$@"; then return 0; fi
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+
+# wait_for_status FILE: waits for a run started in a pane to write its exit
+# status there; an editor still open after a second gets Escape.
+wait_for_status() {
+  for i in $(seq 100); do
+    [ -s "$1" ] && return 0
+    [ "$i" = 10 ] && tm send-keys Escape
     sleep 0.1
   done
-  fail "timed out waiting for $what"
+  fail "the editor did not end"
 }
 
 pane_has() { tm capture-pane -p | grep -qF -- "$1"; }

@@ -22,16 +22,7 @@ fail() {
   exit 1
 }
 
-# until_true DESCRIPTION TEST...: retries TEST for up to 10 seconds.
-until_true() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 
 # Xvfb picks a free display itself, so tests running side by side never meet.
 start_x() {

@@ -14,20 +14,20 @@ export LC_ALL=C.UTF-8
 start_xterm -e sh -c \
   "TERM=xterm '$tool' '$work/codes.txt'; stty raw -echo; dd bs=1 count=2 of='$work/after' 2>/dev/null"
 has_line() { grep -qx "$1" "$work/codes.txt" 2>/dev/null; }
-until_true "key_echo to start" has_line ready
+wait_until "key_echo to start" has_line ready
 
 xdotool key alt+p alt+s alt+a
-until_true "Alt+A" has_line 286
+wait_until "Alt+A" has_line 286
 xdotool key q
-until_true "the end of key_echo" has_line 113
+wait_until "the end of key_echo" has_line 113
 expected="ready 281 287 286 113"
 actual="$(tr '\n' ' ' <"$work/codes.txt" | sed 's/ $//')"
 [ "$actual" = "$expected" ] || fail "expected $expected, got $actual"
 
 # xterm's own setting is back: Alt+P is P with its eighth bit, in UTF-8.
-until_true "the shell to read" pgrep -f "of=$work/after" >/dev/null
+wait_until "the shell to read" pgrep -f "of=$work/after" >/dev/null
 xdotool key alt+p
-until_true "the bytes of Alt+P after the end" test -s "$work/after"
+wait_until "the bytes of Alt+P after the end" test -s "$work/after"
 after=$(od -An -tx1 "$work/after" | tr -d ' \n')
 [ "$after" = c3b0 ] || fail "after the end Alt+P sends $after, not c3b0"
 echo "xterm_alt_keys: Alt+P, Alt+S and Alt+A as Alt keys; xterm's setting back afterwards"

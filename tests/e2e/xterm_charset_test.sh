@@ -32,14 +32,14 @@ run_in_xterm en_US.ISO-8859-1
 sleep 0.5
 [ ! -e "$work/rc" ] || fail "Latin-1: the tool ended before a key: $(cat "$work/out")"
 xdotool key x
-until_true "the shell to have read" test -e "$work/read"
+wait_until "the shell to have read" test -e "$work/read"
 grep -q "done, key 78" "$work/out" || fail "Latin-1: not ended by x: $(cat "$work/out")"
 [ ! -s "$work/left" ] || fail "Latin-1: left for the shell: $(od -An -c "$work/left")"
 stop_xterm
 
 run_in_xterm C
-until_true "the terminal's answer to end the tool" test -e "$work/rc"
-until_true "the shell to have read" test -e "$work/read"
+wait_until "the terminal's answer to end the tool" test -e "$work/rc"
+wait_until "the shell to have read" test -e "$work/read"
 grep -q "done, key 1b" "$work/out" || fail "C: not ended by an answer: $(cat "$work/out")"
 [ ! -s "$work/left" ] || fail "C: the answer reached the shell: $(od -An -c "$work/left")"
 echo "xterm_charset: no answers in Latin-1, none left for the shell in C"
