@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux clang libclang-rt-14-dev)
+          libbenchmark-dev tmux clang libclang-rt-14-dev dialog)
 
 missing=()
 for p in "${packages[@]}"; do
