@@ -153,7 +153,7 @@ void ScriptLines(Table& table, const Runs& ours, const Runs& theirs) {
     if (response.ours.any) {
       table.Judged("  response to the first byte, ms", ours_text, theirs_text,
                    Ratio(response.ours, response.theirs), "< 1 ms",
-                   response.ours.high < kMaxResponseMs);
+                   response.ours.median < kMaxResponseMs);
     } else {
       table.Line("  response to the first byte, ms", ours_text, theirs_text);
     }

@@ -1,8 +1,10 @@
 // The editor and a dialog form side by side on pseudo-terminals of 80 x 25
 // (TERM=xterm-256color), in alternating runs, each in an empty folder.
-// Usage: pty_bench ZORVCFG [--runs N] [--idle SECONDS] [--hold SECONDS]
+// Usage: pty_bench ZORVCFG [--runs N] [--idle SECONDS] [--hold SECONDS] [--screens]
 //        pty_bench ZORVCFG --hold-only [--runs N] [--hold SECONDS]
-// The second form measures only the processor time of a held button.
+// The second form measures only the processor time of a held button;
+// --screens also prints each program's first screen as the terminal model
+// saw it.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +25,7 @@ struct Options {
   std::string program;
   int runs = 5;
   RunSettings settings;
+  bool screens = false;
 };
 
 int Count(const char* text, const char* option) {
@@ -39,7 +42,9 @@ Options Parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--hold-only") {
+    if (arg == "--screens") {
+      options.screens = true;
+    } else if (arg == "--hold-only") {
       options.settings.keys_and_idle = false;
     } else if (arg == "--runs" && has_value) {
       options.runs = std::max(1, Count(argv[++i], "--runs"));
@@ -72,10 +77,20 @@ int Run(const Options& options) {
   zv::bench::Runs theirs{dialog.name, {}};
   std::cout << "zorvcfg and dialog --form, " << options.runs
             << " runs each in turn, 80 x 25, TERM=xterm-256color" << std::endl;
+  // One run of each first that is not counted: the programs and what they
+  // load come into the page cache.
+  RunSettings warm_up = options.settings;
+  warm_up.keys_and_idle = false;
+  warm_up.hold = std::chrono::milliseconds(0);
+  MeasureRun(editor, warm_up);
+  MeasureRun(dialog, warm_up);
   for (int i = 0; i < options.runs; ++i) {
     ours.figures.push_back(MeasureRun(editor, options.settings));
     theirs.figures.push_back(MeasureRun(dialog, options.settings));
     std::cout << "run " << i + 1 << " of " << options.runs << " done" << std::endl;
+  }
+  if (options.screens) {
+    std::cout << ours.figures[0].first_screen << theirs.figures[0].first_screen;
   }
   PrintTable(ours, theirs, options.settings, std::cout);
   return 0;

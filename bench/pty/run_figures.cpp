@@ -45,6 +45,25 @@ class TemporaryFolder {
   std::string path_;
 };
 
+// The glyphs of every row, in UTF-8.
+std::string ScreenText(const VtModel& screen) {
+  std::string text;
+  for (int y = 1; y <= screen.Rows(); ++y) {
+    for (int x = 1; x <= screen.Columns(); ++x) {
+      const char32_t c = screen.At(x, y).glyph;
+      if (c < 0x80) {
+        text += char(c);
+      } else if (c < 0x800) {
+        text += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
+      } else {
+        text += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+      }
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 void StartUp(const Contender& contender, PtyProgram& program, RunFigures& figures) {
   const Output frame = program.ReadUntilQuiet(kFrameQuiet, kLongest);
   if (!frame.last || program.Ended()) {
@@ -53,6 +72,7 @@ void StartUp(const Contender& contender, PtyProgram& program, RunFigures& figure
   figures.startup_ms = Ms(*frame.last - program.Started());
   figures.first_frame_bytes = frame.bytes.size();
   figures.plain_paint_bytes = PlainPaintBytes(program.Screen());
+  figures.first_screen = ScreenText(program.Screen());
 }
 
 void RunScript(const Contender& contender, PtyProgram& program, RunFigures& figures) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pty/contenders.h"
@@ -29,6 +30,7 @@ struct RunFigures {
   long peak_kib = 0;
   double escape_ms = 0;
   std::size_t unknown_sequences = 0;  // what the terminal model did not follow
+  std::string first_screen;           // the model's screen after the first frame, as text
 };
 
 struct RunSettings {

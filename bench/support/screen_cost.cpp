@@ -94,13 +94,25 @@ class Planner {
     return best;
   }
 
+  // The cursor to its place, by a move or by writing the cells before it
+  // again, and its visibility and shape.
   std::size_t Finish(const Place& from) const {
     std::size_t bytes = 0;
-    if (after_.CursorVisible()) bytes += MoveBytes(from.at, {after_.CursorX(), after_.CursorY()});
-    if (after_.CursorVisible() != before_.CursorVisible())
+    if (after_.CursorVisible()) bytes += Placing(from, {after_.CursorX(), after_.CursorY()});
+    if (after_.CursorVisible() != before_.CursorVisible()) {
       bytes += std::string_view("\x1b[?25h").size();
+    }
     if (after_.LastShapeCode() != before_.LastShapeCode()) bytes += after_.LastShapeCode().size();
     return bytes;
+  }
+
+  std::size_t Placing(const Place& from, Position to) const {
+    std::size_t best = MoveBytes(from.at, to);
+    if (from.at.y != to.y) return best;
+    for (int k = from.at.x; k < to.x; ++k) {
+      best = std::min(best, MoveBytes(from.at, {k, to.y}) + Writing(k, to.x - 1, to.y, from.pen));
+    }
+    return best;
   }
 
   std::size_t InReadingOrder(Place place) const {
