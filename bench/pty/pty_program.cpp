@@ -23,8 +23,10 @@ namespace {
 
 constexpr std::size_t kReadBytes = 65536;
 
+// Tells the parent, through `clock_fd`, the time just before the program
+// is executed, so the fork is not counted as its start-up.
 [[noreturn]] void StartChild(const std::vector<std::string>& argv, const std::string& folder,
-                             const std::string& term) {
+                             const std::string& term, int clock_fd) {
   if (chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "cannot enter %s: %s\n", folder.c_str(), std::strerror(errno));
     _exit(127);
@@ -37,6 +39,8 @@ constexpr std::size_t kReadBytes = 65536;
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
+  const Clock::rep now = Clock::now().time_since_epoch().count();
+  if (write(clock_fd, &now, sizeof now) != sizeof now) _exit(127);
   execvp(args[0], args.data());
   std::fprintf(stderr, "cannot start %s: %s\n", args[0], std::strerror(errno));
   _exit(127);
@@ -56,10 +60,18 @@ PtyProgram::PtyProgram(const std::vector<std::string>& argv, const std::string& 
   winsize window{};
   window.ws_col = static_cast<unsigned short>(size.columns);
   window.ws_row = static_cast<unsigned short>(size.rows);
-  started_ = Clock::now();
+  int clock_pipe[2];
+  if (pipe2(clock_pipe, O_CLOEXEC) != 0) {
+    throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+  }
   pid_ = forkpty(&master_, nullptr, nullptr, &window);
   if (pid_ < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
-  if (pid_ == 0) StartChild(argv, folder, term);
+  if (pid_ == 0) StartChild(argv, folder, term, clock_pipe[1]);
+  close(clock_pipe[1]);
+  Clock::rep executed = 0;
+  const bool told = read(clock_pipe[0], &executed, sizeof executed) == sizeof executed;
+  close(clock_pipe[0]);
+  started_ = told ? Clock::time_point(Clock::duration(executed)) : Clock::now();
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
   if (pidfd_ < 0) {

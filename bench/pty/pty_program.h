@@ -41,6 +41,7 @@ class PtyProgram {
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;
 
+  // When the program was executed (after the fork).
   Clock::time_point Started() const { return started_; }
   const VtModel& Screen() const { return screen_; }
 

@@ -19,7 +19,7 @@ struct KeyFigures {
 };
 
 struct RunFigures {
-  double startup_ms = 0;  // from the start to the last byte of the first frame
+  double startup_ms = 0;  // from its execve to the last byte of the first frame
   std::size_t first_frame_bytes = 0;
   std::size_t plain_paint_bytes = 0;  // the plainest full paint of that frame
   std::vector<KeyFigures> keys;
