@@ -1,135 +1,82 @@
-// What the presenter sends for the editor's picture: a full paint against
-// the plainest encoding (every cell once, one cursor move per row, one SGR
-// per colour run, UTF-8 glyphs), and a character typed into a field.
+// The diffing writer on the editor's own picture: a full paint against the
+// plainest encoding (every cell once, one cursor move per row, one SGR per
+// colour run, UTF-8 glyphs), and one cell typed at the cursor.
 #include <benchmark/benchmark.h>
 
-#include <string_view>
+#include <cstdint>
 #include <vector>
 
-#include "terminal/presenter/colours.h"
-#include "terminal/presenter/cp437.h"
-#include "terminal/presenter/screen_presenter.h"
+#include "support/editor_harness.h"
+#include "support/screen_cost.h"
 
 namespace {
 
+using zv::bench::EditorHarness;
 using zv::terminal::ColourDepth;
 using zv::terminal::CursorCodes;
-using zv::terminal::CursorShape;
 using zv::terminal::CursorView;
 using zv::terminal::ScreenPresenter;
 
-constexpr int kDepth = 24;
+constexpr int kColumns = EditorHarness::kColumns;
+constexpr int kRows = EditorHarness::kRows;
 
-class Picture {
- public:
-  Picture() : cells_(80 * kDepth * 2) {}
-  void Put(int x, int y, uint8_t ch, uint8_t attr) {
-    cells_[std::size_t((y - 1) * 80 + (x - 1)) * 2] = ch;
-    cells_[std::size_t((y - 1) * 80 + (x - 1)) * 2 + 1] = attr;
-  }
-  void Attr(int x, int y, uint8_t attr) {
-    cells_[std::size_t((y - 1) * 80 + (x - 1)) * 2 + 1] = attr;
-  }
-  void Fill(int x1, int y1, int x2, int y2, uint8_t ch, uint8_t attr) {
-    for (int y = y1; y <= y2; ++y) {
-      for (int x = x1; x <= x2; ++x) Put(x, y, ch, attr);
-    }
-  }
-  void Write(int x, int y, std::string_view text, uint8_t attr) {
-    for (char ch : text) Put(x++, y, static_cast<uint8_t>(ch), attr);
-  }
-  void Centre(int y, std::string_view text, uint8_t attr) {
-    Write(int(80 - text.size()) / 2 + 1, y, text, attr);
-  }
-  const std::vector<uint8_t>& Cells() const { return cells_; }
-
- private:
-  std::vector<uint8_t> cells_;
+// The cells and cursor of the editor's first frame.
+struct Frame {
+  std::vector<uint8_t> cells;
+  CursorView cursor;
 };
 
-// The editor's screen as its first paint leaves it.
-Picture EditorPicture() {
-  Picture p;
-  p.Fill(1, 1, 80, kDepth, 0xB0, 0x1F);
-  p.Fill(1, 1, 80, 1, ' ', 0x70);
-  p.Fill(1, 2, 80, 3, ' ', 0x1F);
-  p.Centre(2, "Zorvane configuration module", 0x1F);
-  p.Centre(3, "by Marvolt", 0x1E);
-  p.Fill(9, 5, 71, 23, ' ', 0x7F);
-  p.Fill(10, 5, 70, 5, 0xCD, 0x7F);
-  p.Fill(10, 23, 70, 23, 0xCD, 0x7F);
-  p.Fill(9, 6, 9, 22, 0xBA, 0x7F);
-  p.Fill(71, 6, 71, 22, 0xBA, 0x7F);
-  p.Put(9, 5, 0xC9, 0x7F);
-  p.Put(71, 5, 0xBB, 0x7F);
-  p.Put(9, 23, 0xC8, 0x7F);
-  p.Put(71, 23, 0xBC, 0x7F);
-  for (int y = 6; y <= 24; ++y) p.Attr(72, y, 0x07), p.Attr(73, y, 0x07);
-  for (int x = 11; x <= 73; ++x) p.Attr(x, 24, 0x07);
-  p.Fill(13, 18, 67, 18, ' ', 0x5F);
-  p.Fill(10, 22, 70, 22, ' ', 0x1F);
-  p.Write(18, 22, "Tab, ALT + Letter, or Mouse to Enter and move", 0x1F);
-  p.Write(18, 22, "Tab", 0x1C);
-  p.Write(23, 22, "ALT", 0x1C);
-  p.Write(29, 22, "Letter", 0x1C);
-  p.Write(40, 22, "Mouse", 0x1C);
-  return p;
-}
-
-std::size_t PlainBytes(const Picture& picture, ColourDepth depth) {
-  std::size_t bytes = 0;
-  const auto& cells = picture.Cells();
-  for (int y = 1; y <= kDepth; ++y) {
-    bytes += ("\x1b[" + std::to_string(y) + ";1H").size();
-    int last_attr = -1;
-    for (int x = 1; x <= 80; ++x) {
-      const std::size_t i = std::size_t((y - 1) * 80 + (x - 1)) * 2;
-      if (cells[i + 1] != last_attr) {
-        last_attr = cells[i + 1];
-        bytes +=
-            zv::terminal::SgrChange(std::nullopt, zv::terminal::PenFor(cells[i + 1], depth)).size();
-      }
-      bytes += zv::terminal::Cp437Glyph(cells[i]).size();
-    }
-  }
-  return bytes;
+Frame FirstFrame() {
+  EditorHarness editor;
+  Frame frame;
+  editor.SetPresenting(false);
+  editor.Run([&] {
+    frame.cells.assign(editor.Cells().begin(), editor.Cells().end());
+    frame.cursor = editor.Cursor();
+    editor.Press(EditorHarness::Decode("\x1b"));
+  });
+  return frame;
 }
 
 void FullPaint(benchmark::State& state, ColourDepth depth) {
-  const Picture picture = EditorPicture();
-  ScreenPresenter presenter(depth, CursorCodes::kDecscusr, kDepth, 80, kDepth);
-  const CursorView cursor{{33, 7}, CursorShape::kUnderline};
-  std::size_t bytes = 0;
+  const Frame frame = FirstFrame();
+  ScreenPresenter presenter(depth, CursorCodes::kDecscusr, kRows, kColumns, kRows);
+  std::string bytes;
   for (auto _ : state) {
     presenter.Invalidate();
-    bytes = presenter.Present(picture.Cells(), cursor).size();
-    benchmark::DoNotOptimize(bytes);
+    bytes = presenter.Present(frame.cells, frame.cursor);
+    benchmark::DoNotOptimize(bytes.data());
   }
-  const std::size_t plain = PlainBytes(picture, depth);
-  state.counters["bytes"] = double(bytes);
+  zv::bench::VtModel screen(kColumns, kRows);
+  screen.Feed(bytes);
+  const std::size_t plain = zv::bench::PlainPaintBytes(screen);
+  state.counters["bytes"] = double(bytes.size());
   state.counters["plain_bytes"] = double(plain);
-  state.counters["ratio"] = double(bytes) / double(plain);
+  state.counters["ratio"] = double(bytes.size()) / double(plain);
 }
 
+// A character typed at the cursor in the path field, which then moves on,
+// and the same undone: one changed cell a frame.
 void OneCellTyped(benchmark::State& state) {
-  Picture picture = EditorPicture();
-  ScreenPresenter presenter(ColourDepth::kSixteen, CursorCodes::kDecscusr, kDepth, 80, kDepth);
-  picture.Write(29, 8, "2\xFA", 0x07);
-  presenter.Present(picture.Cells(), {{29, 8}, CursorShape::kUnderline});
-  picture.Put(29, 8, '1', 0x07);
-  presenter.Present(picture.Cells(), {{30, 8}, CursorShape::kUnderline});
-  std::size_t bytes = 0;
-  bool second = false;
+  Frame frame = FirstFrame();
+  ScreenPresenter presenter(ColourDepth::kSixteen, CursorCodes::kDecscusr, kRows, kColumns, kRows);
+  presenter.Present(frame.cells, frame.cursor);
+  const CursorView start = frame.cursor;
+  const std::size_t at = std::size_t((start.at.y - 1) * kColumns + (start.at.x - 1)) * 2;
+  const uint8_t shown = frame.cells[at];
+  bool typed = false;
+  std::size_t typed_bytes = 0, undone_bytes = 0;
   for (auto _ : state) {
-    // Types into the second position and steps back, as an edit would.
-    second = !second;
-    picture.Put(30, 8, second ? '2' : 0xFA, 0x07);
-    const CursorView cursor{{second ? 31 : 30, 8}, CursorShape::kUnderline};
-    if (!second) presenter.Present(picture.Cells(), {{31, 8}, CursorShape::kUnderline});
-    bytes = presenter.Present(picture.Cells(), cursor).size();
-    benchmark::DoNotOptimize(bytes);
-    if (second) state.counters["bytes"] = double(bytes);
+    typed = !typed;
+    frame.cells[at] = typed ? uint8_t('D') : shown;
+    CursorView cursor = start;
+    if (typed) ++cursor.at.x;
+    const std::string bytes = presenter.Present(frame.cells, cursor);
+    benchmark::DoNotOptimize(bytes.data());
+    (typed ? typed_bytes : undone_bytes) = bytes.size();
   }
+  state.counters["typed_bytes"] = double(typed_bytes);
+  state.counters["undone_bytes"] = double(undone_bytes);
 }
 
 BENCHMARK_CAPTURE(FullPaint, sixteen_colours, ColourDepth::kSixteen);

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Runs every benchmark against one optimised build: the key decoder, the
-# screen presenter (bytes against the plainest encoding), and the processor
-# time of a program waiting for a key.
+# Runs every benchmark against one optimised build: the micro benchmarks of
+# the hot paths (key decoder, painting, a typed key, a focus move, the
+# presenter), then the editor and a dialog form side by side on
+# pseudo-terminals. Extra arguments go to the side-by-side benchmark
+# (e.g. --runs 9, --idle 10, --hold 2).
 set -euo pipefail
 build=${1:-build/release}
+shift || true
 "$build/decoder_bench"
+"$build/editor_bench"
 "$build/present_bench"
-bash "$(dirname "$0")/idle_cpu.sh" "$build/key_echo" "$(mktemp)"
+"$build/pty_bench" "$build/zorvcfg" "$@"

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux clang libclang-rt-14-dev xvfb xterm xdotool locales)
+          libbenchmark-dev tmux clang libclang-rt-14-dev xvfb xterm xdotool locales
+          dialog)
 
 missing=()
 for p in "${packages[@]}"; do
