@@ -7,34 +7,56 @@ source "$(dirname "${BASH_SOURCE[0]}")/tmux_helpers.sh"
 cfg="$work/ZORVANE.CFG"
 known_bytes='D:\\DOORS\\\r\n3\r\n12\r\n6\r\n1\r\n2\r\n5\r\nABC\r\nY\r\n'
 
+# wait_long SECONDS DESCRIPTION TEST...: wait_until with a longer deadline,
+# for work that takes the editor seconds.
+wait_long() {
+  local seconds=$1 what=$2
+  shift 2
+  for _ in $(seq $((seconds * 10))); do
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out after ${seconds}s waiting for $what"
+}
+
 write_known_file() { printf "$known_bytes" >"$cfg"; }
 file_untouched() { [ "$(cat "$cfg")" = "$(printf "$known_bytes")" ]; }
 
-# start_editor [AFTER [COMMAND...]]: a pane running COMMAND (the editor
-# unless given) in $work under `sh -m`, so the editor is a job in its own
-# process group that can be stopped. Before it starts, the shell prints
-# MAIN-SCREEN and keeps the stty settings in $work/before; when the job ends
-# or stops its status goes to $work/status and the settings to $work/after;
-# then the shell runs AFTER (shell text). TERM names a terminal with cursor
-# styles. What the pane is sent from the first picture on is kept in
-# $work/output.
-start_editor() {
-  local after=${1:-true}
-  shift $(($# > 0))
+# editor_script DIR AFTER [COMMAND...]: DIR/pane.sh, to be run by `sh -m`
+# so that COMMAND (the editor unless given) is a job in its own process
+# group, which can be stopped. In DIR, the script prints MAIN-SCREEN, runs
+# $pane_setup and keeps the stty settings in `before`; when the job ends or
+# stops, its status goes to `status` and the settings to `after` (standard
+# output and error to `stdout` and `stderr`); then AFTER (shell text) runs.
+# TERM names a terminal with cursor styles.
+editor_script() {
+  local dir=$1 after=$2
+  shift 2
   [ $# -gt 0 ] || set -- "$zorvcfg"
-  rm -f "$work/status" "$work/after" "$work/output" "$work/line"
+  rm -f "$dir"/{status,after,line,stdout,stderr}
   {
     # A job that died of SIGINT makes the shell interrupt itself; the trap
     # keeps it going to note the status.
-    echo "trap : INT; cd '$work'; echo MAIN-SCREEN; stty -g >before"
+    echo "trap : INT; cd '$dir'; echo MAIN-SCREEN; ${pane_setup:-:}; stty -g >before"
     printf 'TERM=tmux-256color'
     printf ' %q' "$@"
-    echo ' 2>err; echo $? >status; stty -g >after'
+    echo ' >stdout 2>stderr; echo $? >status; stty -g >after'
     echo "$after"
     echo 'sleep 60'
-  } >"$work/pane.sh"
+  } >"$dir/pane.sh"
+}
+
+# start_editor [AFTER [COMMAND...]]: the editor_script of $work in a new
+# pane, once its picture shows; $editor_pid is the editor's process. What
+# the pane is sent from then on is kept in $work/output.
+start_editor() {
+  local after=${1:-true}
+  shift $(($# > 0))
+  editor_script "$work" "$after" "$@"
+  rm -f "$work/output"
   start_pane "sh -m '$work/pane.sh'"
-  wait_until "the editor's picture" pane_has "Path to drop file"
+  wait_until "the editor's picture" eval 'pane_has "Path to drop file" || test -s "$work/status"'
+  [ ! -s "$work/status" ] || fail "the editor ended at once with $(cat "$work/status"): $(cat "$work/stdout")"
   tm pipe-pane -o "cat >>'$work/output'"
   editor_pid=$(pgrep -P "$(pane_flag pane_pid)")
   [ -n "$editor_pid" ] || fail "no editor process under the shell"
