@@ -3,7 +3,8 @@
 // KeyCodes and as keyboard BIOS pairs), shift states and mouse presses,
 // moves and releases on the virtual clock. The editor must end, or wait for
 // more input once the script runs out, without a fault or a run-time error;
-// and whatever it saved must load again without an error.
+// only an ending other than Escape or Abort writes the file, and whatever it
+// saved must load again without an error.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -185,8 +186,14 @@ void ScheduleScript(Bytes& bytes, zv::fake::FakePc& pc) {
   std::abort();
 }
 
-// Runs the editor over the script; what ZORVANE.CFG holds at the end.
-std::optional<std::string> RunEditor(Bytes& bytes, const char* start_file) {
+// How a run went: whether the editor ended (or still waits for input), and
+// what ZORVANE.CFG holds afterwards.
+struct Outcome {
+  bool ended = false;
+  std::optional<std::string> file;
+};
+
+Outcome RunEditor(Bytes& bytes, const char* start_file) {
   zv::fake::FakePc pc;
   const zv::RunTime run_time(pc.Services());
   if (start_file != nullptr) pc.files.AddFile(kName, start_file);
@@ -195,17 +202,20 @@ std::optional<std::string> RunEditor(Bytes& bytes, const char* start_file) {
   // instant.
   zv::Keys->IdleHook = [&pc] { pc.clock.Advance(1); };
   ScheduleScript(bytes, pc);
+  Outcome outcome;
   try {
     zv::BindConfigFile(pc.files, kName);
     zv::LoadConfig();
     zv::EditConfig();
+    outcome.ended = true;
   } catch (const std::logic_error& error) {
     // Only the end of the script: the editor is still running.
     if (error.what() != std::string(kScriptEnd)) Fault("logic error", error.what());
   } catch (const zv::platform::ProgramHalt& halt) {
     Fault("the editor stopped", halt.Report());
   }
-  return pc.files.Contents(kName);
+  outcome.file = pc.files.Contents(kName);
+  return outcome;
 }
 
 void ExpectLoads(const std::string& file) {
@@ -225,7 +235,15 @@ void ExpectLoads(const std::string& file) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Bytes bytes(data, size);
   const char* start_file = kStartFiles[bytes.Next() % std::size(kStartFiles)];
-  const std::optional<std::string> saved = RunEditor(bytes, start_file);
-  if (saved.has_value()) ExpectLoads(*saved);
+  const Outcome outcome = RunEditor(bytes, start_file);
+  if (outcome.ended && zv::EditResult != zv::kCancel) {
+    if (!outcome.file.has_value()) Fault("no file after the editor ended", "");
+    ExpectLoads(*outcome.file);
+    return 0;
+  }
+  // Still running, or ended with Escape or Abort: nothing written.
+  const std::optional<std::string> before =
+      start_file == nullptr ? std::nullopt : std::optional<std::string>(start_file);
+  if (outcome.file != before) Fault("the file changed without a save", outcome.file.value_or(""));
   return 0;
 }

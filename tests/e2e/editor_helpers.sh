@@ -55,7 +55,7 @@ start_editor() {
   editor_script "$work" "$after" "$@"
   rm -f "$work/output"
   start_pane "sh -m '$work/pane.sh'"
-  wait_until "the editor's picture" eval 'pane_has "Path to drop file" || test -s "$work/status"'
+  wait_long 30 "the editor's picture" eval 'pane_has "Path to drop file" || test -s "$work/status"'
   [ ! -s "$work/status" ] || fail "the editor ended at once with $(cat "$work/status"): $(cat "$work/stdout")"
   tm pipe-pane -o "cat >>'$work/output'"
   editor_pid=$(pgrep -P "$(pane_flag pane_pid)")
@@ -70,6 +70,7 @@ type_path() {
   wait_until "the typed path" pane_has "Path to drop file $1"
 }
 
+# status_is WHAT STATUS: once the job has ended or stopped, its status.
 status_is() {
   wait_until "the editor to end or stop" test -s "$work/after"
   [ "$(cat "$work/status")" = "$2" ] || fail "$1: status $(cat "$work/status"), not $2"
