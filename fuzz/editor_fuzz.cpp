@@ -1,10 +1,11 @@
 // Fuzz target for the editor as a whole on the fake PC. The first byte picks
-// the ZORVANE.CFG the run starts from; the rest is a script of keys (as
-// KeyCodes and as keyboard BIOS pairs), shift states and mouse presses,
-// moves and releases on the virtual clock. The editor must end, or wait for
-// more input once the script runs out, without a fault or a run-time error;
-// only an ending other than Escape or Abort writes the file, and whatever it
-// saved must load again without an error.
+// the ZORVANE.CFG the run starts from, the second the PC (screen rows, a
+// mouse or none, the colour or the monochrome text mode); the rest is a
+// script of keys (as KeyCodes and as keyboard BIOS pairs), shift states and
+// mouse presses, moves and releases on the virtual clock. The editor must
+// end, or wait for more input once the script runs out, without a fault or
+// a run-time error; only an ending other than Escape or Abort writes the
+// file, and whatever it saved must load again without an error.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "input/key_codes.h"
 #include "input/key_input.h"
 #include "platform/halt.h"
+#include "platform/pc_facts.h"
 #include "support/fake_pc.h"
 
 namespace {
@@ -41,6 +43,10 @@ const char* const kStartFiles[] = {
     "D:\\ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\\\r\n1\r\n99\r\n1\r\n30\r\n7\r\n7\r\nxyz\r\nY\r\n",
     "P\n3\n4\n5\n6\n7\n1\nAB\nN\nmore\r\n",
 };
+
+// Screen depths a terminal may give: the PC's 25 rows, a 24-row terminal,
+// the 43- and 50-line modes and a taller window.
+constexpr uint8_t kRows[] = {25, 24, 43, 50, 60};
 
 // The keys that mean something to the editor, its fields, buttons and
 // form, and a few that mean nothing.
@@ -194,7 +200,9 @@ struct Outcome {
 };
 
 Outcome RunEditor(Bytes& bytes, const char* start_file) {
-  zv::fake::FakePc pc;
+  const uint8_t setup = bytes.Next();
+  zv::fake::FakePc pc(kRows[setup % std::size(kRows)], (setup & 0x10) == 0);
+  if ((setup & 0x20) != 0) pc.video.SetMode(zv::platform::kMonoTextMode);
   const zv::RunTime run_time(pc.Services());
   if (start_file != nullptr) pc.files.AddFile(kName, start_file);
   // A real clock moves while the editor polls; the fake one only when
