@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-// The fake disk compiled in: the fuzz build has no test support library.
-#include "../tests/support/fake_files.cpp"
 #include "app/config_file.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
+#include "support/fake_files.h"
 
 namespace {
 

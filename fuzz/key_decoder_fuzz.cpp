@@ -17,9 +17,9 @@ namespace {
 zv::terminal::KeyDialect DialectOf(uint8_t choice) {
   zv::terminal::Charset::CodePoints latin1{};
   for (int byte = 0; byte < 256; ++byte) latin1[std::size_t(byte)] = char32_t(byte);
-  return {(choice & 1) != 0 ? zv::terminal::Charset::EightBit(latin1)
-                            : zv::terminal::Charset::Utf8(),
-          (choice & 2) != 0};
+  return {
+      (choice & 1) != 0 ? zv::terminal::Charset::EightBit(latin1) : zv::terminal::Charset::Utf8(),
+      (choice & 2) != 0};
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs all of them (unit tests on the fake PC, tmux tests of the real
 # binary); then builds them optimised, where some warnings only show, and
-# runs the unit tests there too; then fuzzes each target for a few seconds.
+# runs the unit tests there too, and the valgrind run, which needs a build
+# without sanitizers; then fuzzes each target for a few seconds.
 # Warnings are errors in all of these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,6 @@ cmake --build "$build" -j "$jobs"
 build=build/optimised
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_WERROR=ON
 cmake --build "$build" -j "$jobs"
-(cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs" -L unit)
+(cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs" -L 'unit|valgrind')
 
 bash scripts/fuzz.sh "${ZORV_FUZZ_SECONDS:-5}"

@@ -1,5 +1,4 @@
-// Included by path of its own folder: the fuzz targets compile it in.
-#include "fake_files.h"
+#include "support/fake_files.h"
 
 #include <algorithm>
 
