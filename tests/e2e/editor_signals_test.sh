@@ -4,7 +4,8 @@
 # the terminal the shell's again; so does the terminal going away. SIGTSTP
 # gives the terminal back while stopped, and the shell's `fg` (SIGCONT)
 # brings raw mode and the whole picture back. A burst of resizes and
-# SIGWINCH while typing loses no key.
+# SIGWINCH while typing loses no key. A signal is not held back by keys
+# typed ahead.
 set -u
 source "$(dirname "$0")/job_helpers.sh"
 
@@ -19,6 +20,18 @@ for signal in TERM HUP INT; do
   file_untouched || fail "SIG$signal: the file changed"
   tm kill-server
 done
+
+# SIGTERM while many refused keys wait (each beeps for 100 ms): it is taken
+# at the next key question, not after the queue.
+write_known_file
+start_editor "$read_line"
+tm send-keys M-g
+tm send-keys -l "$(printf 'x%.0s' $(seq 200))"
+kill -TERM "$editor_pid"
+wait_long 3 "SIGTERM behind typed-ahead keys" test -s "$work/after"
+status_is "SIGTERM behind keys" 143
+file_untouched || fail "SIGTERM behind keys: the file changed"
+tm kill-server
 
 # The terminal goes away (tmux closes the pane, as a dropped SSH link
 # does): the editor ends without saving.

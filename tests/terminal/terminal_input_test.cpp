@@ -38,6 +38,20 @@ TEST_F(TerminalInputTest, KeysAreTakenInOrderWithTheirShiftState) {
   EXPECT_EQ(keyboard.EnhancedKeyboardByte(), 0x10);
 }
 
+// Keys typed ahead keep the program from waiting, so a signal is taken at
+// every key question as well.
+TEST_F(TerminalInputTest, ASignalIsTakenWhileKeysAreWaiting) {
+  TerminalKeyboard watching{input, wait, {}, &session};
+  session.input.Write("abc");
+  ASSERT_TRUE(watching.KeyWaiting(true));
+  EXPECT_EQ(session.handled, 0);
+  session.signals.Write("x");
+  EXPECT_EQ(watching.ReadKey(true).character, 'a');
+  EXPECT_EQ(session.handled, 1);
+  EXPECT_TRUE(watching.KeyWaiting(true));
+  EXPECT_EQ(session.handled, 1) << "nothing new arrived";
+}
+
 TEST_F(TerminalInputTest, ALoneEscWaitsForTheQuietTime) {
   session.input.Write("\x1b");
   EXPECT_FALSE(keyboard.KeyWaiting(true));

@@ -4,16 +4,22 @@
 
 namespace zv::terminal {
 
-TerminalKeyboard::TerminalKeyboard(TtyInput& input, platform::InputWait& wait, LiveShift live_shift)
-    : input_(input), wait_(wait), live_shift_(std::move(live_shift)) {}
+TerminalKeyboard::TerminalKeyboard(TtyInput& input, platform::InputWait& wait, LiveShift live_shift,
+                                   TerminalSession* signals)
+    : input_(input), wait_(wait), live_shift_(std::move(live_shift)), signals_(signals) {}
+
+void TerminalKeyboard::TakeIn() {
+  if (signals_ != nullptr) signals_->HandleWaitingSignals();
+  input_.Pump();
+}
 
 bool TerminalKeyboard::KeyWaiting(bool) {
-  input_.Pump();
+  TakeIn();
   return input_.HasKey();
 }
 
 platform::BiosKey TerminalKeyboard::ReadKey(bool) {
-  input_.Pump();
+  TakeIn();
   while (!input_.HasKey()) wait_.WaitForInput();
   const KeyPress key = decode::WithLiveShift(input_.TakeKey(), Live());
   last_shift_ = key.shift;

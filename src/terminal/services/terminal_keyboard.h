@@ -10,6 +10,7 @@
 #include "platform/input_wait.h"
 #include "platform/keyboard_bios.h"
 #include "platform/pc_facts.h"
+#include "terminal/session/terminal_session.h"
 #include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
@@ -27,7 +28,10 @@ class TerminalKeyboard : public platform::KeyboardBios {
   // The keyboard's live shift-state bits; empty where the terminal has none.
   using LiveShift = std::function<uint8_t()>;
 
-  TerminalKeyboard(TtyInput& input, platform::InputWait& wait, LiveShift live_shift = {});
+  // With `signals`, a signal that arrived is acted on at every key question,
+  // so keys typed ahead never hold back an ending or a resize.
+  TerminalKeyboard(TtyInput& input, platform::InputWait& wait, LiveShift live_shift = {},
+                   TerminalSession* signals = nullptr);
 
   // Takes in what the terminal sent: asked before and after the mouse
   // questions of a key reader's pass, never among them.
@@ -40,9 +44,12 @@ class TerminalKeyboard : public platform::KeyboardBios {
  private:
   uint8_t Live() const { return live_shift_ ? live_shift_() : 0; }
 
+  void TakeIn();
+
   TtyInput& input_;
   platform::InputWait& wait_;
   LiveShift live_shift_;
+  TerminalSession* signals_;
   uint8_t last_shift_ = 0;
 };
 

@@ -29,7 +29,7 @@ class TtyPc : public TerminalPc {
             session_->InputFd(), [this] { return ticks_.Milliseconds(); }, kScreenColumns,
             session_->Video().Depth(), DialectOf(session_->Traits())),
         wait_(*session_, input_),
-        keyboard_(input_, wait_, LiveShiftOf(*session_)),
+        keyboard_(input_, wait_, LiveShiftOf(*session_), session_.get()),
         mouse_(input_, session_->Traits().mouse) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);

@@ -37,6 +37,9 @@ class TerminalSession {
   // Acts on the signals that arrived (resize, stop and continue, the ones
   // that end the program) and drains SignalFd.
   virtual void HandleSignals() = 0;
+  // The same, without waiting, when a signal is there: for a program that is
+  // busy with typed-ahead keys and would otherwise not wait for a while.
+  void HandleWaitingSignals();
   // Sends what changed in the cell buffer; called before every wait.
   virtual void Present() = 0;
   // A mode switched on now and off on every way out (mouse reporting).
