@@ -1,7 +1,9 @@
 // The keyboard, mouse and wait stand-ins over a pipe, on test time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <string>
 
 #include "pipe_terminal.h"
 #include "platform/keyboard_bios.h"
@@ -50,6 +52,26 @@ TEST_F(TerminalInputTest, ASignalIsTakenWhileKeysAreWaiting) {
   EXPECT_EQ(session.handled, 1);
   EXPECT_TRUE(watching.KeyWaiting(true));
   EXPECT_EQ(session.handled, 1) << "nothing new arrived";
+}
+
+// A paste far larger than the program can take at once waits in the tty:
+// the keys read ahead stay bounded and none is lost.
+TEST_F(TerminalInputTest, KeysReadAheadAreBoundedAndNoneIsLost) {
+  const std::size_t pasted = 16 * TtyInput::kMaxWaitingKeys;
+  session.input.Write(std::string(pasted, 'k'));
+  std::size_t taken = 0, most_waiting = 0;
+  while (keyboard.KeyWaiting(true)) {
+    std::size_t waiting = 0;
+    while (input.HasKey()) {
+      input.TakeKey();
+      ++waiting;
+    }
+    most_waiting = std::max(most_waiting, waiting);
+    taken += waiting;
+  }
+  EXPECT_EQ(taken, pasted);
+  EXPECT_LE(most_waiting, TtyInput::kMaxWaitingKeys + 4096);
+  EXPECT_LT(most_waiting, pasted);
 }
 
 TEST_F(TerminalInputTest, ALoneEscWaitsForTheQuietTime) {

@@ -15,11 +15,19 @@ constexpr std::size_t kReadBytes = 4096;
 TtyInput::TtyInput(int fd, Clock now_ms, int columns, int rows, KeyDialect dialect)
     : fd_(fd), now_ms_(std::move(now_ms)), decoder_(std::move(dialect)), mouse_(columns, rows) {}
 
+// Keys not yet taken are bounded: past kMaxWaitingKeys the terminal's bytes
+// stay in the tty, whose full buffer holds the sender back, as a full
+// keyboard buffer did; nothing is lost and memory stays small however much
+// is pasted.
 void TtyInput::Pump() {
-  if (hung_up_) return;
+  if (hung_up_ || keys_.size() >= kMaxWaitingKeys) return;
   bool got = false;
-  while (ReadOnce()) got = true;
-  if (!got) decoder_.Expire(now_ms_(), events_);
+  while (keys_.size() < kMaxWaitingKeys && ReadOnce()) {
+    got = true;
+    Route();
+  }
+  if (got) return;
+  decoder_.Expire(now_ms_(), events_);
   Route();
 }
 

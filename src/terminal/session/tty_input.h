@@ -18,13 +18,15 @@ namespace zv::terminal {
 class TtyInput {
  public:
   using Clock = std::function<uint64_t()>;  // milliseconds, monotonic
+  // Keys read ahead of the program before the terminal is read no further.
+  static constexpr std::size_t kMaxWaitingKeys = 1024;
 
   // `fd` is read only when poll says it has bytes; mouse positions are kept
   // on a screen of `columns` x `rows` cells.
   TtyInput(int fd, Clock now_ms, int columns, int rows, KeyDialect dialect = {});
 
-  // Reads everything the terminal has sent; when nothing came, lets the
-  // decoder's quiet time run out.
+  // Reads what the terminal has sent, while fewer than kMaxWaitingKeys keys
+  // wait; when nothing came, lets the decoder's quiet time run out.
   void Pump();
 
   bool HasKey() const { return !keys_.empty(); }
