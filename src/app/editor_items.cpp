@@ -20,7 +20,7 @@ constexpr uint8_t kUpperCase = 1;
 // The games-per-day field up to the card-back colour hold numbers.
 constexpr std::size_t kNumberFields = 6;
 
-struct PictureSpec {
+struct PictureLayout {
   uint8_t x, y;
   std::string_view picture;
   char hotkey;
@@ -31,7 +31,7 @@ struct PictureSpec {
 
 // The fields after the path, in form (and file) order; their labels are
 // kConfigLabels[1..8].
-constexpr PictureSpec kPictures[] = {
+constexpr PictureLayout kPictures[] = {
     {29, 8, "##", 'G', "Number of regular games allowed each day", 41, "[1-99]"},
     {33, 9, "##", 'X', "Maximum number of games each day, including free", 41, "[1-99]"},
     {32, 10, "##", 'R', "Number of times your users may go through the deck", 41, "[1-99]"},
@@ -53,19 +53,19 @@ std::array<std::string, 8> PictureValues() {
           Config.CardBackMessage,       std::string(1, Config.KeepLog)};
 }
 
-void SetUpPicture(PictureField& field, const PictureSpec& spec, std::string_view label,
+void SetUpPicture(PictureField& field, const PictureLayout& layout, std::string_view label,
                   const std::string& value, bool upper_case) {
   field.SetLabel(label);
   field.SetValue(value);
-  field.SetHotkey(AltLetter(spec.hotkey));
+  field.SetHotkey(AltLetter(layout.hotkey));
   field.SetInputFlags(kAutoAdvance);
   field.SetCursorRule(0);
   if (upper_case) {
     field.SetCaseRule(kUpperCase);
     field.SetCaseWhileTyping(true);
   }
-  field.SetMessage(kMessageX, kMessageY, spec.message);
-  Screen->WriteAt(spec.note_x, spec.y, kNoteAttr, spec.note);
+  field.SetMessage(kMessageX, kMessageY, layout.message);
+  Screen->WriteAt(layout.note_x, layout.y, kNoteAttr, layout.note);
 }
 
 template <std::size_t... I>
