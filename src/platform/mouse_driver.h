@@ -14,6 +14,7 @@ struct MouseReading {
   uint16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
   uint16_t x = 0;
   uint16_t y = 0;
+  bool operator==(const MouseReading&) const = default;
 };
 
 struct ButtonCount {

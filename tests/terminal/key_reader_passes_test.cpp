@@ -1,7 +1,7 @@
-// The key reader's passes over the terminal's keyboard, mouse and wait, fed
-// through a pipe on test time: what a pass of GetKey sees when the
-// terminal's bytes come at awkward moments, and the Linux console's live
-// shift state.
+// The key reader's passes over the terminal's keyboard, mouse, tick counter
+// and wait, fed through a pipe on test time: what a pass of GetKey sees when
+// the terminal's bytes come at awkward moments, a held button, and the Linux
+// console's live shift state.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +17,7 @@
 #include "support/fake_pc.h"
 #include "terminal/services/terminal_keyboard.h"
 #include "terminal/services/terminal_mouse.h"
+#include "terminal/services/terminal_ticks.h"
 #include "terminal/services/terminal_wait.h"
 #include "terminal/session/tty_input.h"
 
@@ -25,16 +26,6 @@ namespace {
 
 constexpr char kPressAt10x5[] = "\x1b[<0;10;5M";
 constexpr char kReleaseAt10x5[] = "\x1b[<0;10;5m";
-
-// Test time in milliseconds, as ticks of 55 ms.
-class TestTicks : public platform::TickCounter {
- public:
-  explicit TestTicks(const uint64_t& now_ms) : now_ms_(now_ms) {}
-  uint32_t Ticks() override { return static_cast<uint32_t>(now_ms_ / 55); }
-
- private:
-  const uint64_t& now_ms_;
-};
 
 // A delay moves test time on; what the terminal sends meanwhile is
 // written into the pipe.
@@ -98,7 +89,13 @@ class KeyReaderPasses : public ::testing::Test {
   TerminalKeyboard keyboard{input, wait, [this] { return live_shift; }};
   TerminalMouse terminal_mouse{input, true};
   WatchedMouse mouse{terminal_mouse};
-  TestTicks ticks{now_ms};
+  // The tick counter's waits: nothing comes during them, test time runs out.
+  std::vector<int> tick_waits;
+  TerminalTicks ticks{[this] { return now_ms * 1000; }, input,
+                      [this](int most_ms) {
+                        tick_waits.push_back(most_ms);
+                        now_ms += static_cast<uint64_t>(most_ms);
+                      }};
   TestSpeaker speaker{now_ms};
   fake::FakeVideo video;
   fake::FakeFiles files;
@@ -137,6 +134,25 @@ TEST_F(KeyReaderPasses, AClickReadAfterTheButtonReadIsTakenWithoutSleeping) {
   EXPECT_EQ(Next(), kLeftClick);
   EXPECT_EQ(Keys->LastCol(), 10);
   EXPECT_EQ(Keys->LastRow(), 5);
+}
+
+// A held button reads as held once a tick: a pass that would find it as the
+// last one did waits for the next tick (at 1043.55, 1098.47 and 1153.40 ms),
+// and a pass with new input waits for nothing.
+TEST_F(KeyReaderPasses, AHeldButtonIsReadOnceATickAndNewInputEndsTheWait) {
+  Send(kPressAt10x5);
+  EXPECT_EQ(Next(), kLeftClick);
+  EXPECT_TRUE(tick_waits.empty());
+  for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(Next(), kLeftClick);
+  EXPECT_EQ(tick_waits, (std::vector<int>{24, 55, 55}));
+  Send(std::string(kReleaseAt10x5) + kPressAt10x5);
+  EXPECT_EQ(Next(), kLeftDoubleClick);
+  Send("\x1b[<32;11;5M");  // dragged a cell right
+  EXPECT_EQ(Next(), kLeftClick);
+  EXPECT_EQ(Keys->LastCol(), 11);
+  Send(std::string("\x1b[<0;11;5m") + "q");
+  EXPECT_EQ(Next(), 'q');
+  EXPECT_EQ(tick_waits.size(), 3u);
 }
 
 // The Linux console sends the plain sequence and tells the live shift state.

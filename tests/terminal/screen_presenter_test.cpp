@@ -73,6 +73,19 @@ TEST_F(PresenterTest, CharacterTypedAtTheCursorCostsOnlyItsGlyph) {
   EXPECT_EQ(vt_.CursorX(), 32);
 }
 
+// A change below the cursor, in other colours, is sent before the cursor's
+// row: the next key typed there needs no colours again.
+TEST_F(PresenterTest, TheCursorsRowGoesLastSoItsPenStaysSet) {
+  Present({{29, 8}, CursorShape::kUnderline});
+  Put(29, 8, '1', 0x07);
+  Put(10, 20, 'h', 0x4E);
+  EXPECT_EQ(Present({{30, 8}, CursorShape::kUnderline}),
+            "\x1b[20;10H\x1b[93;41mh\x1b[8;29H\x1b[37;40m1");
+  Put(30, 8, '2', 0x07);
+  EXPECT_EQ(Present({{31, 8}, CursorShape::kUnderline}), "2");
+  ExpectShown();
+}
+
 TEST_F(PresenterTest, SgrOnlyWhereTheColoursChange) {
   Present();
   Put(10, 5, 'a', 0x4E);
@@ -93,11 +106,24 @@ TEST_F(PresenterTest, ShortGapsAreRewrittenLongOnesSkipped) {
   ExpectShown();
 }
 
+// Right over the "0" of "10": the cell sent again is shorter than a move.
+TEST_F(PresenterTest, TheCursorIsPlacedByWritingACellAgainWhereShorter) {
+  Put(11, 8, '0', 0x07);
+  Present({{10, 8}, CursorShape::kUnderline});
+  Put(10, 8, '1', 0x07);
+  Present({{11, 8}, CursorShape::kUnderline});
+  EXPECT_EQ(Present({{12, 8}, CursorShape::kUnderline}), "0");
+  EXPECT_EQ(Present({{11, 8}, CursorShape::kUnderline}), "\b");
+  ExpectShown();
+  EXPECT_EQ(vt_.CursorX(), 11);
+}
+
 TEST_F(PresenterTest, LastCellOfTheScreenIsFollowedByAnAbsoluteMove) {
   Present();
   Put(80, kDepth, '#', 0x4E);
   Put(1, 1, 'x', 0x4E);
-  EXPECT_EQ(Present(), "\x1b[93;41mx\x1b[24;80H#\x1b[H");
+  // Row 1 holds the cursor, so it comes last.
+  EXPECT_EQ(Present(), "\x1b[24;80H\x1b[93;41m#\x1b[Hx\r");
   ExpectShown();
 }
 

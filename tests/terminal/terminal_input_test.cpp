@@ -163,5 +163,17 @@ TEST(MonotonicTicks, EighteenPointTwoTicksASecond) {
   EXPECT_EQ(MonotonicTicks::TicksIn(65'536'000'000 * 3), 3u * 1'193'182u);
 }
 
+// The first microsecond of a tick, up to a century on.
+TEST(MonotonicTicks, EachTickStartsAtItsFirstMicrosecond) {
+  EXPECT_EQ(MonotonicTicks::StartOfTick(0), 0u);
+  EXPECT_EQ(MonotonicTicks::StartOfTick(1), 54'926u);
+  for (const uint64_t tick : {1ull, 19ull, 1'193'181ull, 1'193'182ull, 1'193'183ull,
+                              3ull * 1'193'182 + 7, 100ull * 365 * 1'573'042}) {
+    const uint64_t start = MonotonicTicks::StartOfTick(tick);
+    EXPECT_EQ(MonotonicTicks::TicksIn(start), tick);
+    EXPECT_EQ(MonotonicTicks::TicksIn(start - 1), tick - 1);
+  }
+}
+
 }  // namespace
 }  // namespace zv::terminal

@@ -23,6 +23,12 @@ std::string Absolute(Position to) {
   return move;
 }
 
+void KeepShorter(std::string& best, const std::string& candidate) {
+  if (candidate.size() < best.size()) best = candidate;
+}
+
+// Not a line feed for one row down: in newline mode it returns the
+// carriage as well.
 std::string Vertical(int from_y, int to_y) {
   if (to_y == from_y) return {};
   return to_y > from_y ? Csi(to_y - from_y, 'B') : Csi(from_y - to_y, 'A');
@@ -32,15 +38,15 @@ std::string Horizontal(int from_x, int to_x) {
   if (to_x == from_x) return {};
   if (to_x == 1) return "\r";
   std::string best = Csi(to_x, 'G');
-  const std::string relative = to_x > from_x ? Csi(to_x - from_x, 'C') : Csi(from_x - to_x, 'D');
-  if (relative.size() < best.size()) best = relative;
-  std::string from_start = "\r";
-  from_start += Csi(to_x - 1, 'C');
-  return from_start.size() < best.size() ? from_start : best;
-}
-
-void KeepShorter(std::string& best, const std::string& candidate) {
-  if (candidate.size() < best.size()) best = candidate;
+  if (to_x > from_x) {
+    KeepShorter(best, Csi(to_x - from_x, 'C'));
+  } else {
+    KeepShorter(best, Csi(from_x - to_x, 'D'));
+    // A backspace moves one column left in one byte.
+    KeepShorter(best, std::string(std::size_t(from_x - to_x), '\b'));
+  }
+  KeepShorter(best, "\r" + Csi(to_x - 1, 'C'));
+  return best;
 }
 
 }  // namespace

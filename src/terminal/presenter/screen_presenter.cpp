@@ -67,12 +67,18 @@ void ScreenPresenter::Invalidate() {
   line_drawing_.reset();
 }
 
+// The cursor's row goes last: what was typed there leaves its pen set for
+// the next key typed.
 std::string ScreenPresenter::Present(std::span<const uint8_t> cells, const CursorView& cursor) {
   std::string out;
   if (!valid_) Repaint(out);
   const int last_row = std::min(depth_, rows_);
-  for (int y = 1; y <= last_row; ++y) PresentRow(cells, y, out);
-  PlaceCursor(cursor, out);
+  const int cursor_row = cursor.at.y;
+  for (int y = 1; y <= last_row; ++y) {
+    if (y != cursor_row) PresentRow(cells, y, out);
+  }
+  if (cursor_row >= 1 && cursor_row <= last_row) PresentRow(cells, cursor_row, out);
+  PlaceCursor(cells, cursor, out);
   return out;
 }
 
@@ -162,15 +168,15 @@ void ScreenPresenter::SetLineDrawing(bool on, std::string& out) {
   line_drawing_ = on;
 }
 
-void ScreenPresenter::PlaceCursor(const CursorView& cursor, std::string& out) {
+void ScreenPresenter::PlaceCursor(std::span<const uint8_t> cells, const CursorView& cursor,
+                                  std::string& out) {
   const bool on_screen = cursor.at.x >= 1 && cursor.at.x <= kScreenColumns && cursor.at.y >= 1 &&
                          cursor.at.y <= std::min(depth_, rows_);
   if (cursor.shape == CursorShape::kHidden || !on_screen) {
     SetVisible(false, out);
     return;
   }
-  out += CursorMove(at_, cursor.at);
-  at_ = cursor.at;
+  MoveTo(cursor.at, cells, out);
   if (shape_ != cursor.shape) {
     out += ShapeCode(cursor_codes_, cursor.shape);
     shape_ = cursor.shape;

@@ -54,7 +54,7 @@ class ScreenPresenter {
   void MoveTo(Position to, std::span<const uint8_t> cells, std::string& out);
   std::optional<std::string> RewriteGap(std::span<const uint8_t> cells, Position to) const;
   void SetLineDrawing(bool on, std::string& out);
-  void PlaceCursor(const CursorView& cursor, std::string& out);
+  void PlaceCursor(std::span<const uint8_t> cells, const CursorView& cursor, std::string& out);
   void SetVisible(bool visible, std::string& out);
   std::size_t Index(int x, int y) const {
     return std::size_t(y - 1) * kScreenColumns + std::size_t(x - 1);

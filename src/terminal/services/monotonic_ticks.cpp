@@ -25,12 +25,14 @@ uint64_t MonotonicTicks::TicksIn(uint64_t microseconds) {
          microseconds % kPeriodUs * kTicksPerPeriod / kPeriodUs;
 }
 
-uint64_t MonotonicTicks::Microseconds() const {
-  return NowUs() - start_us_;
+uint64_t MonotonicTicks::StartOfTick(uint64_t tick) {
+  const uint64_t rest = tick % kTicksPerPeriod;
+  return tick / kTicksPerPeriod * kPeriodUs +
+         (rest * kPeriodUs + kTicksPerPeriod - 1) / kTicksPerPeriod;
 }
 
-uint32_t MonotonicTicks::Ticks() {
-  return static_cast<uint32_t>(TicksIn(Microseconds()));
+uint64_t MonotonicTicks::Microseconds() const {
+  return NowUs() - start_us_;
 }
 
 uint64_t MonotonicTicks::Milliseconds() const {

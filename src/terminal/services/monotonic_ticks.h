@@ -1,23 +1,22 @@
 #pragma once
-// The BIOS tick counter from the monotonic clock: 1193182 / 65536 (about
-// 18.2) ticks a second since the counter was made.
+// The monotonic clock since the counter was made, and the BIOS tick count
+// in it: 1193182 / 65536 (about 18.2) ticks a second.
 #include <cstdint>
-
-#include "platform/tick_counter.h"
 
 namespace zv::terminal {
 
-class MonotonicTicks : public platform::TickCounter {
+class MonotonicTicks {
  public:
   MonotonicTicks();
-  uint32_t Ticks() override;
-  uint64_t Milliseconds() const;  // since the counter was made
+  uint64_t Microseconds() const;  // since the counter was made
+  uint64_t Milliseconds() const;
 
   // The ticks in `microseconds`, exact, without overflow for centuries.
   static uint64_t TicksIn(uint64_t microseconds);
+  // The first microsecond of `tick`.
+  static uint64_t StartOfTick(uint64_t tick);
 
  private:
-  uint64_t Microseconds() const;
   uint64_t start_us_;
 };
 

@@ -45,7 +45,13 @@ platform::MouseReading MouseModel::Read() {
   Settle();
   unseen_ = 0;  // what is down now has been seen; its release may follow
   looked_ = true;
-  return {held_, x_, y_};
+  last_read_ = {held_, x_, y_};
+  return last_read_;
+}
+
+bool MouseModel::HeldAsLastRead() const {
+  return held_ != 0 && waiting_.empty() && unseen_ == 0 &&
+         last_read_ == platform::MouseReading{held_, x_, y_};
 }
 
 bool MouseModel::WorthALook() {

@@ -34,6 +34,9 @@ class MouseModel {
   // since the last call: it is reading the mouse, so it should not sleep.
   // A program that does not read the mouse may sleep however much waits.
   bool WorthALook();
+  // True when a button is down and nothing came or changed since the last
+  // Read: another would give the same answer.
+  bool HeldAsLastRead() const;
 
   platform::MouseReading Read();
   platform::ButtonCount Presses(uint16_t button);
@@ -60,8 +63,9 @@ class MouseModel {
   int columns_, rows_;
   std::deque<Waiting> waiting_;
   uint16_t held_ = 0;
-  uint16_t unseen_ = 0;  // held buttons pressed since the last look
-  bool looked_ = false;  // a Read since the last WorthALook
+  uint16_t unseen_ = 0;               // held buttons pressed since the last look
+  bool looked_ = false;               // a Read since the last WorthALook
+  platform::MouseReading last_read_;  // what the last Read answered
   uint16_t x_ = 0, y_ = 0;
   std::array<platform::ButtonCount, kButtons> presses_{}, releases_{};
 };

@@ -5,6 +5,7 @@
 #include "terminal/services/posix_files.h"
 #include "terminal/services/terminal_keyboard.h"
 #include "terminal/services/terminal_mouse.h"
+#include "terminal/services/terminal_ticks.h"
 #include "terminal/services/terminal_wait.h"
 #include "terminal/session/tty_input.h"
 #include "terminal/session/tty_session.h"
@@ -26,10 +27,12 @@ class TtyPc : public TerminalPc {
   explicit TtyPc(std::unique_ptr<TtySession> session)
       : session_(std::move(session)),
         input_(
-            session_->InputFd(), [this] { return ticks_.Milliseconds(); }, kScreenColumns,
+            session_->InputFd(), [this] { return clock_.Milliseconds(); }, kScreenColumns,
             session_->Video().Depth(), DialectOf(session_->Traits())),
         wait_(*session_, input_),
-        keyboard_(input_, wait_, LiveShiftOf(*session_), session_.get()),
+        ticks_([this] { return clock_.Microseconds(); }, input_,
+               [this](int most_ms) { wait_.WaitAtMost(most_ms); }),
+                keyboard_(input_, wait_, LiveShiftOf(*session_), session_.get()),
         mouse_(input_, session_->Traits().mouse) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
@@ -42,9 +45,10 @@ class TtyPc : public TerminalPc {
 
  private:
   std::unique_ptr<TtySession> session_;
-  MonotonicTicks ticks_;
+  MonotonicTicks clock_;
   TtyInput input_;
   TerminalWait wait_;
+  TerminalTicks ticks_;
   TerminalKeyboard keyboard_;
   TerminalMouse mouse_;
   PosixFiles files_;

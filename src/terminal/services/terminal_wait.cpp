@@ -2,11 +2,23 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <csignal>
+#include <optional>
 
 namespace zv::terminal {
+namespace {
 
-void TerminalWait::WaitForInput() {
+// The sooner of the decoder's deadline and `most_ms`, in milliseconds (-1:
+// no limit).
+int Sooner(std::optional<int> decoder_ms, int most_ms) {
+  if (!decoder_ms) return most_ms;
+  return most_ms < 0 ? *decoder_ms : std::min(*decoder_ms, most_ms);
+}
+
+}  // namespace
+
+void TerminalWait::WaitAtMost(int most_ms) {
   session_.Present();
   if (input_.HasKey() || input_.Mouse().WorthALook()) return;
   // A terminal that went away ends the program as a hang-up does; until the
@@ -17,7 +29,7 @@ void TerminalWait::WaitForInput() {
   }
   pollfd watched[2] = {{session_.SignalFd(), POLLIN, 0}, {input_.Fd(), POLLIN, 0}};
   const nfds_t count = input_.HungUp() ? 1 : 2;
-  const int timeout = input_.TimeoutMs().value_or(-1);
+  const int timeout = Sooner(input_.TimeoutMs(), most_ms);
   if (poll(watched, count, timeout) > 0 && (watched[0].revents & POLLIN) != 0) {
     session_.HandleSignals();
   }

@@ -12,7 +12,10 @@ namespace zv::terminal {
 class TerminalWait : public platform::InputWait {
  public:
   TerminalWait(TerminalSession& session, TtyInput& input) : session_(session), input_(input) {}
-  void WaitForInput() override;
+  void WaitForInput() override { WaitAtMost(-1); }
+  // As WaitForInput, but back after `most_ms` milliseconds at the latest
+  // (-1: no limit).
+  void WaitAtMost(int most_ms);
 
  private:
   TerminalSession& session_;

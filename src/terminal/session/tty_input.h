@@ -1,9 +1,9 @@
 #pragma once
 // What the terminal has sent, read without blocking and decoded: keys wait
 // in a queue for the keyboard stand-in, mouse reports go to the driver
-// model. The keyboard, the mouse and the wait all work through one of these;
-// they take new input only at the points where the key reader starts a
-// pass or waits, so a pass sees one mouse.
+// model. The keyboard, the mouse, the tick counter and the wait all work
+// through one of these; they take new input only at the points where the
+// key reader starts a pass or waits, so a pass sees one mouse.
 #include <cstdint>
 #include <deque>
 #include <functional>
