@@ -45,7 +45,9 @@ std::string Horizontal(int from_x, int to_x) {
     // A backspace moves one column left in one byte.
     KeepShorter(best, std::string(std::size_t(from_x - to_x), '\b'));
   }
-  KeepShorter(best, "\r" + Csi(to_x - 1, 'C'));
+  std::string from_left = "\r";
+  from_left += Csi(to_x - 1, 'C');
+  KeepShorter(best, from_left);
   return best;
 }
 
