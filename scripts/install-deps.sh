@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev tmux clang libclang-rt-14-dev xvfb xterm xdotool locales
-          dialog valgrind)
+          dialog valgrind perl)
 
 missing=()
 for p in "${packages[@]}"; do
