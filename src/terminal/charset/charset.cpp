@@ -5,6 +5,7 @@
 #include <locale.h>
 
 #include <cctype>
+#include <cstdlib>
 
 namespace zv::terminal {
 namespace {
@@ -23,6 +24,24 @@ bool IsUtf8OrAscii(std::string_view codeset) {
   const std::string plain = Plain(codeset);
   return plain.empty() || plain == "UTF8" || plain == "ANSIX3.41968" || plain == "ASCII" ||
          plain == "USASCII";
+}
+
+// The locale name that decides the character type, as setlocale reads the
+// environment.
+std::string_view CtypeLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+// The codeset a locale name states itself ("de_DE.UTF-8@euro"), if any.
+std::string_view StatedCodeset(std::string_view name) {
+  const auto dot = name.find('.');
+  if (dot == std::string_view::npos) return {};
+  name.remove_prefix(dot + 1);
+  return name.substr(0, name.find('@'));
 }
 
 bool Printable(uint8_t byte) {
@@ -82,6 +101,11 @@ Charset CharsetNamed(std::string_view codeset) {
 }
 
 std::string LocaleCodeset() {
+  // Names that settle the answer spare loading a locale at start-up: the
+  // plain locale, and any that says it is UTF-8.
+  const std::string_view name = CtypeLocaleName();
+  if (name.empty() || name == "C" || name == "POSIX") return "ANSI_X3.4-1968";
+  if (Plain(StatedCodeset(name)) == "UTF8") return "UTF-8";
   // A locale object of its own: the program's global locale stays "C".
   const locale_t named = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
   if (named == static_cast<locale_t>(nullptr)) return "ANSI_X3.4-1968";
