@@ -15,14 +15,6 @@ namespace {
 
 constexpr char kName[] = "ZORVANE.CFG";
 
-// The texts the editor's fields start with for this record.
-zv::ConfigTexts TextsOf(const zv::ConfigRecord& r) {
-  using zv::IntText;
-  return {r.DropFilePath,           IntText(r.GamesPerDay), IntText(r.MaxGamesPerDay),
-          IntText(r.Rounds),        IntText(r.MakeUpDays),  IntText(r.PrimaryColor),
-          IntText(r.CardBackColor), r.CardBackMessage,      std::string(1, r.KeepLog)};
-}
-
 // True when a record loaded; false when the load stopped as it should.
 bool Load(const zv::fake::FakeFiles& files) {
   bool loaded = true;
@@ -50,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!Load(files)) return 0;
 
   // Saving stores the path as written; the flag goes out in upper case.
-  zv::SaveConfig(TextsOf(zv::Config));
+  zv::SaveConfig(zv::TextsOf(zv::Config));
   zv::ConfigRecord saved = zv::Config;
   saved.KeepLog = zv::UpperText(std::string(1, saved.KeepLog))[0];
   if (!Load(files) || !(zv::Config == saved)) std::abort();

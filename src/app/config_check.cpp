@@ -1,6 +1,5 @@
 #include "app/config_check.h"
 
-#include <array>
 #include <string>
 
 #include "app/config_file.h"
@@ -8,20 +7,16 @@
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
-#include "util/strip_char.h"
 
 namespace zv {
 
 namespace {
 
 std::string SettingsText(const ConfigRecord& config) {
-  const std::array<std::string, kConfigLabels.size()> values = {
-      config.DropFilePath,           IntText(config.GamesPerDay), IntText(config.MaxGamesPerDay),
-      IntText(config.Rounds),        IntText(config.MakeUpDays),  IntText(config.PrimaryColor),
-      IntText(config.CardBackColor), config.CardBackMessage,      std::string(1, config.KeepLog)};
+  const ConfigTexts values = TextsOf(config);
   std::string text;
   for (std::size_t i = 0; i < values.size(); ++i)
-    text += StripChar('A', '~', kConfigLabels[i]) + ": " + VisibleText(values[i]) + "\n";
+    text += LabelWords(kConfigLabels[i]) + ": " + VisibleText(values[i]) + "\n";
   return text;
 }
 

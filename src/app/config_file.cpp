@@ -86,6 +86,13 @@ void LoadConfig() {
   }
 }
 
+ConfigTexts TextsOf(const ConfigRecord& config) {
+  return {
+      config.DropFilePath,           IntText(config.GamesPerDay), IntText(config.MaxGamesPerDay),
+      IntText(config.Rounds),        IntText(config.MakeUpDays),  IntText(config.PrimaryColor),
+      IntText(config.CardBackColor), config.CardBackMessage,      std::string(1, config.KeepLog)};
+}
+
 std::string ConfigFileBytes(const ConfigTexts& texts) {
   Config.DropFilePath = PathLine(texts[0]);
   std::string bytes = Config.DropFilePath + "\r\n";

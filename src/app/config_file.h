@@ -19,6 +19,10 @@ void BindConfigFile(platform::FileServices& files, const std::string& name);
 // open for reading and writing.
 void LoadConfig();
 
+// The record's settings as the editor's fields start with them: the numbers
+// as decimal text, the flag as a one-character text.
+ConfigTexts TextsOf(const ConfigRecord& config);
+
 // The file's bytes for these field texts: nine lines with CR LF, the path
 // ending in "\" within 40 characters, the flag in upper case. Stores the
 // path as written into Config.DropFilePath.

@@ -2,12 +2,11 @@
 
 #include <string_view>
 
+#include "app/config_file.h"
 #include "app/config_labels.h"
 #include "app/number_lines.h"
-#include "app/program_flow.h"
 #include "input/key_codes.h"
 #include "screen/screen_writer.h"
-#include "util/strip_char.h"
 
 namespace zv {
 
@@ -45,14 +44,6 @@ constexpr PictureLayout kPictures[] = {
     {30, 15, "*", 'L', "Do you want to keep a log file of game activity?", 41, "[Y/N]"},
 };
 
-// The starting texts of the eight picture fields, from Config.
-std::array<std::string, 8> PictureValues() {
-  return {IntText(Config.GamesPerDay),  IntText(Config.MaxGamesPerDay),
-          IntText(Config.Rounds),       IntText(Config.MakeUpDays),
-          IntText(Config.PrimaryColor), IntText(Config.CardBackColor),
-          Config.CardBackMessage,       std::string(1, Config.KeepLog)};
-}
-
 void SetUpPicture(PictureField& field, const PictureLayout& layout, std::string_view label,
                   const std::string& value, bool upper_case) {
   field.SetLabel(label);
@@ -81,17 +72,17 @@ EditorItems::EditorItems()
       save(23, 20, " ~S~ave ", kFinish),
       abort(50, 20, " ~A~bort ", kCancel) {
   path.SetLabel(kConfigLabels[0]);
-  path.SetValue(Config.DropFilePath);
+  const ConfigTexts values = TextsOf(Config);
+  path.SetValue(values[0]);
   path.SetHotkey(AltLetter('P'));
   path.SetCursorRule(0);
   path.SetCaseRule(kUpperCase);
   path.SetCaseWhileTyping(true);
   path.SetMessage(kMessageX, kMessageY, "Enter complete path to your BBS drop file here");
 
-  const std::array<std::string, 8> values = PictureValues();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const bool keep_log = i + 1 == pictures.size();
-    SetUpPicture(pictures[i], kPictures[i], kConfigLabels[i + 1], values[i], keep_log);
+    SetUpPicture(pictures[i], kPictures[i], kConfigLabels[i + 1], values[i + 1], keep_log);
   }
 
   save.SetHotkey(AltLetter('S'));
@@ -110,7 +101,7 @@ ConfigTexts EditorItems::Texts() const {
 const PictureField* EditorItems::FirstUnreadableNumber(std::string& label) const {
   for (std::size_t i = 0; i < kNumberFields; ++i) {
     if (IsWholeNumberText(pictures[i].GetValue())) continue;
-    label = StripChar('A', '~', kConfigLabels[i + 1]);
+    label = LabelWords(kConfigLabels[i + 1]);
     return &pictures[i];
   }
   return nullptr;

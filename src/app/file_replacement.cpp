@@ -45,14 +45,20 @@ const uint8_t* BytesOf(const std::string& text) {
   return reinterpret_cast<const uint8_t*>(text.data());
 }
 
+bool TakesNewFiles(platform::FileServices& files, const std::string& directory) {
+  platform::FileFacts facts;
+  return files.Inspect(directory, facts) == 0 && facts.exists && facts.writable;
+}
+
 // A new file beside the target: target.new, or .new1, .new2 ... past names
-// that are taken (an earlier run's leftover, another saver's new file).
-// Answers the last failure when none could be made.
+// that are taken (an earlier run's leftover, another saver's new file). A
+// name refused while nothing is there was another saver's, renamed since,
+// unless the directory takes no new files. Answers the last failure when
+// none could be made.
 int CreateBeside(platform::FileServices& files, const std::string& target,
                  platform::NewFileAccess access, platform::FileHandle& handle, std::string& fresh) {
   int error = 0;
-  bool refused_once = false;
-  for (int suffix = 0; suffix < kMaxNameTries;) {
+  for (int attempt = 0, suffix = 0; attempt < kMaxNameTries; ++attempt) {
     fresh = target + ".new" + (suffix == 0 ? "" : std::to_string(suffix));
     error = files.CreateNew(fresh, access, handle);
     if (error == 0) return 0;
@@ -60,11 +66,9 @@ int CreateBeside(platform::FileServices& files, const std::string& target,
     if (files.Inspect(fresh, facts) != 0) break;
     if (facts.exists) {
       ++suffix;
-      refused_once = false;
-    } else if (error == platform::kAccessDenied && !refused_once) {
-      refused_once = true;  // the name may have been another saver's, renamed since
-    } else {
-      break;  // the directory says no
+    } else if (error != platform::kAccessDenied ||
+               !TakesNewFiles(files, platform::DirectoryOf(target))) {
+      break;
     }
   }
   return error;
@@ -160,7 +164,10 @@ void ReplaceFile(platform::FileServices& files, const std::string& name, const s
   StopIf(files.Inspect(target, facts), files.LastFailure(), name);
   if (facts.exists && (!facts.is_regular || !facts.writable))
     platform::RunError(platform::kAccessDenied, CannotWrite(name, RefusalOf(facts)));
-  const bool rename_keeps_it = !facts.exists || (facts.links == 1 && !facts.has_access_list);
+  // No other name, no access list. A link count of 0 is a file another
+  // saver's rename unlinked while it was looked at: the name now holds a
+  // file of its own.
+  const bool rename_keeps_it = !facts.exists || (facts.links <= 1 && !facts.has_access_list);
   if (rename_keeps_it && ReplaceByRename(files, name, target, facts, bytes)) return;
   RewriteInPlace(files, name, target, bytes);
 }

@@ -30,17 +30,21 @@ constexpr int kWrongCommandLine = 2;
 // No terminal, or standard output cannot be written.
 constexpr int kCannotRun = 1;
 
+Outcome OutcomeOf(const platform::ProgramHalt& halt) {
+  return {halt.ExitCode(), halt.Report(), zv::PlainLineOf(halt)};
+}
+
 // Runs the action, turning every way it can stop into an Outcome.
 template <typename Action>
 Outcome Guarded(Action action) {
   try {
     return action();
   } catch (const platform::ProgramHalt& halt) {
-    return {halt.ExitCode(), halt.Report(), zv::PlainLineOf(halt)};
+    return OutcomeOf(halt);
   } catch (const std::bad_alloc&) {
-    return {platform::kHeapOverflow,
-            platform::RunErrorReport(platform::kHeapOverflow, platform::SourceSite::Current()),
-            "zorvcfg: " + zv::RunErrorWords(platform::kHeapOverflow) + "\n"};
+    return OutcomeOf(platform::ProgramHalt(
+        platform::kHeapOverflow,
+        platform::RunErrorReport(platform::kHeapOverflow, platform::SourceSite::Current())));
   } catch (const std::exception& failure) {
     return {kCannotRun, "", std::string("zorvcfg: ") + failure.what() + "\n"};
   }

@@ -48,6 +48,14 @@ const char* MeaningOf(int number) {
   }
 }
 
+// For a stop that brought no words of its own: "run-time error 203: out of
+// memory".
+std::string RunErrorWords(int number) {
+  const char* meaning = MeaningOf(number);
+  const std::string words = "run-time error " + std::to_string(number);
+  return meaning != nullptr ? words + ": " + meaning : words;
+}
+
 }  // namespace
 
 std::string PlainLineOf(const platform::ProgramHalt& halt) {
@@ -79,12 +87,6 @@ std::string CannotFinish(const std::string& file, const std::string& reason) {
 std::string SavedUnsynced(const std::string& file, const std::string& reason) {
   return file + " is saved, but its directory did not reach the disk: " + reason +
          "; the new contents may be lost if the system stops now";
-}
-
-std::string RunErrorWords(int number) {
-  const char* meaning = MeaningOf(number);
-  const std::string words = "run-time error " + std::to_string(number);
-  return meaning != nullptr ? words + ": " + meaning : words;
 }
 
 std::string VisibleText(std::string_view bytes) {

@@ -28,9 +28,6 @@ std::string SavedUnsynced(const std::string& file, const std::string& reason);
 // `cannot write NAME: REASON; check what the file on disk holds now`: a
 // rewrite in place that could not be finished or undone.
 std::string CannotFinish(const std::string& file, const std::string& reason);
-// For a stop that brought no words of its own: `run-time error 203: out of
-// memory`.
-std::string RunErrorWords(int number);
 
 // Bytes of a file as text for a terminal line: those outside printable
 // ASCII as \xNN, so no control or code page 437 byte reaches the terminal.

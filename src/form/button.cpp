@@ -2,11 +2,11 @@
 
 #include "form/form_colors.h"
 #include "form/form_flags.h"
-#include "form/marked_text.h"
 #include "input/char_classes.h"
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "screen/screen_writer.h"
+#include "util/strip_char.h"
 
 namespace zv {
 
@@ -26,7 +26,7 @@ Button::Button(int x, int y, std::string_view caption, int code)
     : caption_(caption.substr(0, kMaxCaption)), code_(CheckedAction(code)) {
   X1 = SignedByte(x);
   Y1 = SignedByte(y);
-  X2 = SignedByte(x + static_cast<long long>(VisibleLength(caption, kCaptionMarker)) - 1);
+  X2 = SignedByte(x + static_cast<long long>(StripChar('A', kCaptionMarker, caption).size()) - 1);
   Y2 = Y1;
 }
 

@@ -1,9 +1,9 @@
 #include "form/labeled_item.h"
 
 #include "form/form_colors.h"
-#include "form/marked_text.h"
 #include "platform/halt.h"
 #include "screen/screen_writer.h"
+#include "util/strip_char.h"
 
 namespace zv {
 
@@ -36,7 +36,7 @@ void LabeledItem::DrawLabel(DrawState state) {
   }
   // The visible label ends two columns left of the item.
   const long long column =
-      X1 - 1 - static_cast<long long>(VisibleLength(label, Screen->HighlightMarker()));
+      X1 - 1 - static_cast<long long>(StripChar('A', Screen->HighlightMarker(), label).size());
   Screen->WriteHighlighted(platform::RangeChecked<uint8_t>(column, 0, 255), y, colors.hi,
                            colors.normal, label);
 }

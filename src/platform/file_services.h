@@ -20,7 +20,7 @@ enum class NewFileAccess { kDefault, kOwnerOnly };
 struct FileFacts {
   bool exists = false;
   bool is_regular = false;       // a plain file: no directory, FIFO, device or socket
-  bool writable = false;         // this user may write the file itself
+  bool writable = false;         // this user may write the file, or make files in the directory
   bool has_access_list = false;  // access granted beyond the mode bits (an ACL)
   uint32_t permissions = 0;      // mode bits 07777
   uint32_t owner = 0, group = 0;

@@ -14,6 +14,7 @@
 #include "input/key_codes.h"
 #include "input/key_input.h"
 #include "support/fake_pc.h"
+#include "support/run_time_fixture.h"
 
 namespace zv {
 namespace {
@@ -24,10 +25,8 @@ constexpr int kHintRow = 22;
 constexpr uint16_t kBeepHertz = 2000;
 constexpr const char* kDefaultBytes = "C:\\BBS\\\r\n2\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n";
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public test::RunTimeTest<RunTime> {
  protected:
-  void SetUp() override { run_time_.emplace(pc_.Services()); }
-
   // Runs the editor over ZORVANE.CFG (the defaults when `file` is empty)
   // with the script given so far.
   void RunEditor(const std::string& file = "") {
@@ -66,8 +65,6 @@ class EditorTest : public ::testing::Test {
     return {pc_.video.CursorTypeStart(), pc_.video.CursorTypeEnd()};
   }
 
-  fake::FakePc pc_;
-  std::optional<RunTime> run_time_;
   uint64_t at_ = 0;
 };
 

@@ -178,9 +178,9 @@ const Scenario kScenarios[] = {
      Then({{"ResolveLinks", 3, 3, After::kOldBytes},
            {"Inspect", 5, 5, After::kOldBytes},
            {"CreateNew", 4, 4, After::kOldBytes},
-           // Not knowing whether the name is free ends the tries.
+           // Not knowing whether the name is free, or whether the directory
+           // takes new files, ends the tries.
            {"Inspect", 5, 0, After::kNewBytes},
-           {"CreateNew", 4, 4, After::kOldBytes},
            {"Inspect", 5, 0, After::kNewBytes}},
           InPlaceSteps())},
     {"in place for another user's file",

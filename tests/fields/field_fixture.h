@@ -5,7 +5,6 @@
 // time: it draws, focuses and leaves it, and passes keys to it.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +15,18 @@
 #include "screen/screen_writer.h"
 #include "support/fake_pc.h"
 #include "support/golden.h"
+#include "support/run_time_fixture.h"
 
 namespace zv {
 
-class FieldTest : public ::testing::Test {
+class FieldTest : public test::RunTimeTest<RunTime> {
  protected:
   static constexpr int kFieldRow = 2;
 
-  FieldTest() : pc_(3) {}
+  FieldTest() : RunTimeTest(3) {}
 
   void SetUp() override {
-    run_time_.emplace(pc_.Services());
+    RunTimeTest::SetUp();
     FormLook->SetFieldColors(0x71, 0x07, 0x0F, 0x7E);
     FormLook->SetLabelColors(0x70, 0x7F, 0x74, 0x7F);
     Screen->Clear(0x1F, ' ');
@@ -91,9 +91,6 @@ class FieldTest : public ::testing::Test {
     }
     return static_cast<int>(pc_.speaker.Tones().size());
   }
-
-  fake::FakePc pc_;
-  std::optional<RunTime> run_time_;
 };
 
 }  // namespace zv

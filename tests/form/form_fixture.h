@@ -1,26 +1,14 @@
 #pragma once
-// A fake PC with the whole run time started on it, FormLook included, as
-// the program's start-up does.
-#include <gtest/gtest.h>
-
-#include <optional>
-
+// A fake PC with the whole run time started on it, FormLook included.
 #include "app/run_time.h"
 #include "form/form_colors.h"
-#include "support/fake_pc.h"
+#include "support/run_time_fixture.h"
 
 namespace zv {
 
-class FormTest : public ::testing::Test {
+class FormTest : public test::RunTimeTest<RunTime> {
  protected:
-  explicit FormTest(uint8_t rows = 25) : pc_(rows) {}
-  void SetUp() override { Start(); }
-
-  // Tests that change the fake adapter first call this again.
-  void Start() {
-    run_time_.reset();
-    run_time_.emplace(pc_.Services());
-  }
+  using RunTimeTest::RunTimeTest;
 
   // Starts again on a monochrome adapter in mode 7.
   void StartMonochrome() {
@@ -28,9 +16,6 @@ class FormTest : public ::testing::Test {
     pc_.video.SetMode(platform::kMonoTextMode);
     Start();
   }
-
-  fake::FakePc pc_;
-  std::optional<RunTime> run_time_;
 };
 
 }  // namespace zv

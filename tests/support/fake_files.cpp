@@ -185,6 +185,11 @@ int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   if (const int fault = Begin("Inspect")) return fault;
   facts = {};
   const auto found = nodes_.find(path);
+  if (path == "." || (found != nodes_.end() && found->second->kind == Kind::kDirectory)) {
+    facts.exists = true;
+    facts.writable = protected_.count(path) == 0;
+    return 0;
+  }
   if (found == nodes_.end()) return 0;
   const Node& node = *found->second;
   facts.exists = true;

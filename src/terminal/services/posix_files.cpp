@@ -147,6 +147,10 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts.owner = status.st_uid;
   facts.group = status.st_gid;
   facts.links = static_cast<uint32_t>(status.st_nlink);
+  if (S_ISDIR(status.st_mode)) {
+    facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    return 0;
+  }
   if (!facts.is_regular) return 0;
   facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
   facts.has_access_list = ::getxattr(path.c_str(), kAccessListAttribute, nullptr, 0) > 0;
