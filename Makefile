@@ -1,5 +1,5 @@
 # Shorthands for the scripts the README gives.
-.PHONY: run test bench fuzz install format clean
+.PHONY: run test bench fuzz install format clean windows
 
 run:
 	bash scripts/run.sh
@@ -32,3 +32,10 @@ format:
 
 clean:
 	rm -rf build
+
+# make windows builds zorvcfg.exe for 64-bit Windows with mingw-w64.
+windows:
+	bash scripts/install-deps.sh
+	cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_WERROR=ON -DZORV_TESTS=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+	cmake --build build/windows -j $$(nproc) --target zorvcfg
