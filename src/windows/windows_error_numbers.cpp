@@ -6,7 +6,7 @@
 
 namespace zv::windows {
 
-int RunErrorNumber(uint32_t windows_error, FileStep step) {
+int WindowsRunErrorNumber(uint32_t windows_error, FileStep step) {
   switch (windows_error) {
     case ERROR_FILE_NOT_FOUND:
       return platform::kFileNotFound;

@@ -13,6 +13,6 @@ using terminal::FileStep;
 // files 4; access denied, sharing and lock violations, write protection, a
 // name that exists, a directory 5; otherwise by step: 100 on a read, 101 on
 // a write (a full disk and the rest), 5 on an open.
-int RunErrorNumber(uint32_t windows_error, FileStep step);
+int WindowsRunErrorNumber(uint32_t windows_error, FileStep step);
 
 }  // namespace zv::windows

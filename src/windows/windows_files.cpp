@@ -40,7 +40,7 @@ int WindowsFiles::Failed(FileStep step) {
 
 int WindowsFiles::FailedWith(uint32_t windows_error, FileStep step) {
   last_failure_ = SystemWords(windows_error);
-  return RunErrorNumber(windows_error, step);
+  return WindowsRunErrorNumber(windows_error, step);
 }
 
 // Others may go on reading, writing and renaming the file meanwhile, as on

@@ -15,14 +15,14 @@ TEST(ConsoleCells, CharactersAreTheirCodePage437GlyphsAndAttributesStayThePcs) {
     ConsoleCell cell;
   };
   const Case cases[] = {
-      {'A', 0x1F, {u'A', 0x1F}},      // white on blue, bits as the console has them
-      {0xC9, 0x4E, {u'╔', 0x4E}},     // box drawing
-      {0xB0, 0x07, {u'░', 0x07}},     // shading
-      {0x00, 0x07, {u' ', 0x07}},     // NUL shows as a space
-      {0x01, 0x70, {u'☺', 0x70}},     // control codes have glyphs
-      {0x7F, 0x07, {u'⌂', 0x07}},     // so has DEL
+      {'A', 0x1F, {u'A', 0x1F}},   // white on blue, bits as the console has them
+      {0xC9, 0x4E, {u'╔', 0x4E}},  // box drawing
+      {0xB0, 0x07, {u'░', 0x07}},  // shading
+      {0x00, 0x07, {u' ', 0x07}},  // NUL shows as a space
+      {0x01, 0x70, {u'☺', 0x70}},  // control codes have glyphs
+      {0x7F, 0x07, {u'⌂', 0x07}},  // so has DEL
       {0xFF, 0x07, {u'\u00A0', 0x07}},
-      {'x', 0x9C, {u'x', 0x9C}},      // blink: the bright background bit
+      {'x', 0x9C, {u'x', 0x9C}},  // blink: the bright background bit
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CellOf(c.code, c.attribute), c.cell) << int(c.code);
@@ -55,7 +55,7 @@ TEST(WindowsErrorNumbers, WindowsCodesGiveTheRunTimeNumbers) {
       {ERROR_NOT_READY, FileStep::kOpen, platform::kAccessDenied},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RunErrorNumber(c.error, c.step), c.number) << c.error;
+    EXPECT_EQ(WindowsRunErrorNumber(c.error, c.step), c.number) << c.error;
   }
 }
 
