@@ -36,6 +36,6 @@ clean:
 # make windows builds zorvcfg.exe for 64-bit Windows with mingw-w64.
 windows:
 	bash scripts/install-deps.sh
-	cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_WERROR=ON -DZORV_TESTS=OFF \
+	cmake -S . -B build/windows-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_WERROR=ON -DZORV_TESTS=OFF \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-	cmake --build build/windows -j $$(nproc) --target zorvcfg
+	cmake --build build/windows-release -j $$(nproc) --target zorvcfg

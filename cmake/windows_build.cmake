@@ -45,3 +45,13 @@ if(ZORV_TESTS)
   endfunction()
   zorv_windows_tests(windows zorv_windows zorv_app)
 endif()
+
+# zorvcfg.exe under Wine in tmux; 77: Wine cannot start here, and says so.
+if(ZORV_TESTS)
+  file(GLOB wine_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/wine/*_test.sh)
+  foreach(script ${wine_scripts})
+    get_filename_component(test_name ${script} NAME_WE)
+    add_test(NAME wine.${test_name} COMMAND bash ${script} $<TARGET_FILE:zorvcfg>)
+    set_tests_properties(wine.${test_name} PROPERTIES LABELS wine TIMEOUT 300 SKIP_RETURN_CODE 77)
+  endforeach()
+endif()

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev tmux clang libclang-rt-14-dev xvfb xterm xdotool locales
-          dialog valgrind perl)
+          dialog valgrind perl
+          mingw-w64 googletest wine wine64)
 
 missing=()
 for p in "${packages[@]}"; do
