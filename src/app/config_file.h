@@ -3,7 +3,7 @@
 // and written back from the editor's field texts.
 #include <string>
 
-#include "app/config_record.h"
+#include "app/config_settings.h"
 #include "platform/file_services.h"
 
 namespace zv {
@@ -23,9 +23,9 @@ void LoadConfig();
 // as decimal text, the flag as a one-character text.
 ConfigTexts TextsOf(const ConfigRecord& config);
 
-// The file's bytes for these field texts: nine lines with CR LF, the path
-// ending in "\" within 40 characters, the flag in upper case. Stores the
-// path as written into Config.DropFilePath.
+// The file's bytes for these field texts: one line with CR LF for each
+// setting, the path ending in "\" within 40 characters, the flag in upper
+// case. Stores the path as written into Config.DropFilePath.
 std::string ConfigFileBytes(const ConfigTexts& texts);
 
 // Writes the file from the field texts, replacing it as a whole.
