@@ -36,7 +36,7 @@ Outcome WithoutTheFile(platform::FileServices& files) {
 }  // namespace
 
 Outcome CheckConfig(platform::FileServices& files) {
-  BindConfigFile(files, kConfigFileName);
+  const ConfigFileBinding binding(files, kConfigFileName);
   if (!FileExists(files, kConfigFileName)) return WithoutTheFile(files);
   try {
     LoadConfig();

@@ -1,5 +1,7 @@
 #include "app/config_file.h"
 
+#include <utility>
+
 #include "app/file_replacement.h"
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
@@ -38,9 +40,17 @@ std::string ReadingFailure(const TextReader& reader, int error) {
 
 }  // namespace
 
-void BindConfigFile(platform::FileServices& files, const std::string& name) {
-  config_files = &files;
-  config_name = name;
+ConfigFileBinding::ConfigFileBinding(platform::FileServices& files, const std::string& name)
+    : replaced_files_(std::exchange(config_files, &files)),
+      replaced_name_(std::exchange(config_name, name)) {}
+
+ConfigFileBinding::~ConfigFileBinding() {
+  config_files = replaced_files_;
+  config_name = replaced_name_;
+}
+
+bool ConfigFileBound() {
+  return config_files != nullptr;
 }
 
 void LoadConfig() {

@@ -12,8 +12,23 @@ namespace zv {
 inline constexpr char kConfigFileName[] = "ZORVANE.CFG";
 
 // The one handle of the run: the file services and the plain name,
-// always in the current directory.
-void BindConfigFile(platform::FileServices& files, const std::string& name);
+// always in the current directory. LoadConfig and SaveConfig use it while
+// this object lives; when it ends, before the file services it points to,
+// the binding it replaced (none at first) is back.
+class ConfigFileBinding {
+ public:
+  ConfigFileBinding(platform::FileServices& files, const std::string& name);
+  ~ConfigFileBinding();
+  ConfigFileBinding(const ConfigFileBinding&) = delete;
+  ConfigFileBinding& operator=(const ConfigFileBinding&) = delete;
+
+ private:
+  platform::FileServices* replaced_files_;
+  std::string replaced_name_;
+};
+
+// Whether a ConfigFileBinding lives.
+bool ConfigFileBound();
 
 // Fills Config from the file, or with the defaults when the file does not
 // open for reading and writing.
