@@ -1,6 +1,6 @@
 #pragma once
-// ZORVANE.CFG: nine lines read into Config with the run time's text rules,
-// and written back from the editor's field texts.
+// ZORVANE.CFG: one line per setting, read into Config with the run time's
+// text rules, and written back from the editor's field texts.
 #include <string>
 
 #include "app/config_settings.h"

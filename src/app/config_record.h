@@ -1,5 +1,5 @@
 #pragma once
-// The door's nine settings as the program holds them. Texts are code page
+// The door's settings as the program holds them. Texts are code page
 // 437 bytes.
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The nine settings of ZORVANE.CFG, one row each in file and form order:
+// The settings of ZORVANE.CFG, one row each in file and form order:
 // how the editor shows each one, how the file holds it, and the names a
 // script calls it by. The editor items, the reader, the writer and --check
 // all loop over this table.
