@@ -44,6 +44,13 @@ if(ZORV_TESTS)
     set_tests_properties(windows.${folder} PROPERTIES LABELS windows TIMEOUT 300)
   endfunction()
   zorv_windows_tests(windows zorv_windows zorv_app)
+  # The toolkit's own tests on the fake PC, built by the Windows compiler.
+  zorv_windows_tests(screen zorv_screen)
+  zorv_windows_tests(input zorv_input)
+  zorv_windows_tests(util zorv_util)
+  zorv_windows_tests(form zorv_app)
+  zorv_windows_tests(fields zorv_app)
+  zorv_windows_tests(app zorv_app)
 endif()
 
 # zorvcfg.exe under Wine in tmux; 77: Wine cannot start here, and says so.
