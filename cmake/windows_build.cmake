@@ -1,8 +1,8 @@
 # The Windows console build: the platform in src/windows, the pieces of the
 # terminal implementation that hold no Unix code (the code page 437 table,
 # scan codes and key forms, the mouse driver model, the cell buffer, the
-# notice layout, the tick arithmetic), one static zorvcfg.exe, and the unit
-# tests that run under Wine.
+# notice layout, the tick arithmetic, the numbers of failures by step), one
+# static zorvcfg.exe, and the unit tests that run under Wine.
 set(zorv_shared_terminal_sources
     src/terminal/presenter/cp437.cpp
     src/terminal/presenter/notice_lines.cpp
@@ -10,7 +10,8 @@ set(zorv_shared_terminal_sources
     src/terminal/decoder/plain_keys.cpp
     src/terminal/services/mouse_model.cpp
     src/terminal/services/terminal_video.cpp
-    src/terminal/services/monotonic_ticks.cpp)
+    src/terminal/services/monotonic_ticks.cpp
+    src/terminal/services/errno_numbers.cpp)
 add_library(zorv_shared_terminal STATIC ${zorv_shared_terminal_sources})
 target_include_directories(zorv_shared_terminal PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zorv_shared_terminal PUBLIC zorv_platform)

@@ -31,17 +31,8 @@ int WindowsRunErrorNumber(uint32_t windows_error, FileStep step) {
     case ERROR_PRIVILEGE_NOT_HELD:
       return platform::kAccessDenied;
     default:
-      break;
+      return terminal::RunErrorNumberOfStep(step);
   }
-  switch (step) {
-    case FileStep::kRead:
-      return platform::kDiskReadError;
-    case FileStep::kWrite:
-      return platform::kDiskWriteError;
-    case FileStep::kOpen:
-      break;
-  }
-  return platform::kAccessDenied;
 }
 
 }  // namespace zv::windows
