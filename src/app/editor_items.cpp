@@ -15,7 +15,6 @@ namespace {
 constexpr uint8_t kMessageX = 15;
 constexpr uint8_t kMessageY = 18;
 constexpr Attr kNoteAttr = 0x7E;
-constexpr uint8_t kUpperCase = 1;
 // The games-per-day field up to the card-back colour hold numbers.
 constexpr std::size_t kNumberFields = 6;
 
@@ -50,9 +49,9 @@ void SetUpPicture(PictureField& field, const PictureLayout& layout, std::string_
   field.SetValue(value);
   field.SetHotkey(AltLetter(layout.hotkey));
   field.SetInputFlags(kAutoAdvance);
-  field.SetCursorRule(0);
+  field.SetCursorRule(CursorPlace::kFirst);
   if (upper_case) {
-    field.SetCaseRule(kUpperCase);
+    field.SetCaseRule(TextCase::kUpper);
     field.SetCaseWhileTyping(true);
   }
   field.SetMessage(kMessageX, kMessageY, layout.message);
@@ -75,8 +74,8 @@ EditorItems::EditorItems()
   const ConfigTexts values = TextsOf(Config);
   path.SetValue(values[0]);
   path.SetHotkey(AltLetter('P'));
-  path.SetCursorRule(0);
-  path.SetCaseRule(kUpperCase);
+  path.SetCursorRule(CursorPlace::kFirst);
+  path.SetCaseRule(TextCase::kUpper);
   path.SetCaseWhileTyping(true);
   path.SetMessage(kMessageX, kMessageY, "Enter complete path to your BBS drop file here");
 

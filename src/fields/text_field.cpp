@@ -1,7 +1,6 @@
 #include "fields/text_field.h"
 
 #include "form/form_colors.h"
-#include "platform/halt.h"
 #include "screen/screen_writer.h"
 #include "util/case_rules.h"
 #include "util/justify.h"
@@ -17,10 +16,6 @@ TextField::TextField(uint8_t x, uint8_t y, uint8_t width)
 void TextField::SetValue(std::string_view value) {
   Text = ShortText(value);
   CursorAfterSet();
-}
-
-void TextField::SetCaseRule(uint8_t rule) {
-  CaseRule = platform::RangeChecked<uint8_t>(rule, 0, 3);
 }
 
 void TextField::Paint(DrawState state) {

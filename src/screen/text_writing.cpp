@@ -3,7 +3,6 @@
 #include <string>
 
 #include "input/mouse_input.h"
-#include "platform/halt.h"
 #include "screen/screen_writer.h"
 
 namespace zv {
@@ -44,7 +43,7 @@ void ScreenWriter::WriteHighlighted(uint8_t x, uint8_t y, Attr hi_attr, Attr nor
   for (std::size_t p = rest.find(marker_); p != std::string::npos; p = rest.find(marker_)) {
     if (p > 0) WriteAt(x, y, highlighted ? hi_attr : norm_attr, rest.substr(0, p));
     rest.erase(0, p + 1);
-    x = platform::RangeChecked<uint8_t>(x + static_cast<long long>(p), 0, 255);
+    x = CheckedByte(x + static_cast<long long>(p));
     highlighted = !highlighted;
   }
   WriteAt(x, y, highlighted ? hi_attr : norm_attr, rest);

@@ -18,7 +18,7 @@ class PictureFieldTest : public FieldTest {
   // on when full.
   static void MakeEditorField(PictureField& field) {
     field.SetInputFlags(kAutoAdvance);
-    field.SetCursorRule(0);
+    field.SetCursorRule(CursorPlace::kFirst);
   }
 };
 
@@ -100,7 +100,7 @@ TEST_F(PictureFieldTest, AnyCharacterPositionsKeepTheCaseTyped) {
 TEST_F(PictureFieldTest, TheKeepLogFieldStoresUpperCaseOnLeaveAndShowsItAtTheNextPaint) {
   PictureField field(10, kFieldRow, "*");
   MakeEditorField(field);
-  field.SetCaseRule(1);
+  field.SetCaseRule(TextCase::kUpper);
   field.SetCaseWhileTyping(true);
   Focus(field);
   EXPECT_EQ(Type(field, "y"), std::vector<Action>{kNextItem});
@@ -152,7 +152,7 @@ TEST_F(PictureFieldTest, FixedCharactersAreSkippedShownInTheirColourAndLeftOutOf
 
 TEST_F(PictureFieldTest, DeletingShiftsTheRestLeftSoTheValueHasNoGaps) {
   PictureField field(10, kFieldRow, "(##) ###");
-  field.SetCursorRule(0);
+  field.SetCursorRule(CursorPlace::kFirst);
   field.SetValue("12345");
   Focus(field);
   Press(field, kDel);
@@ -194,7 +194,7 @@ TEST_F(PictureFieldTest, AValueLongerThanThePictureShowsCutAndIsKeptWhole) {
 
 TEST_F(PictureFieldTest, TheCursorOfALongValueStaysWithinThePicture) {
   PictureField field(10, kFieldRow, "#");
-  field.SetCursorRule(0);
+  field.SetCursorRule(CursorPlace::kFirst);
   field.SetValue("1234");
   Focus(field);
   std::vector<int> seen;
@@ -228,7 +228,7 @@ TEST_F(PictureFieldTest, CharacterListsNarrowWhatIsTaken) {
 TEST_F(PictureFieldTest, ATextAboutToBeClearedIsTypedIntoTheFirstPosition) {
   PictureField field(10, kFieldRow, "@#");
   field.SetInputFlags(kClearOnFirstKey);
-  field.SetCursorRule(1);
+  field.SetCursorRule(CursorPlace::kAfterLast);
   field.SetValue("ab");
   Focus(field);
   EXPECT_EQ(CursorColumn(), 12);

@@ -25,7 +25,7 @@ class StringFieldTest : public FieldTest {
   void SetUp() override {
     FieldTest::SetUp();
     field_.emplace(5, kFieldRow, 6);
-    field_->SetCursorRule(0);
+    field_->SetCursorRule(CursorPlace::kFirst);
   }
   // The field's six columns holding `value`, pads after it.
   static std::string Shows(const std::string& value) {
@@ -202,7 +202,7 @@ TEST_F(StringFieldTest, AutoAdvanceAnswersOneOnceTheLastPositionIsFilled) {
 
 TEST_F(StringFieldTest, AValueLongerThanTheFieldCanShrinkButNotGrow) {
   TextField field(5, kFieldRow, 4);
-  field.SetCursorRule(0);
+  field.SetCursorRule(CursorPlace::kFirst);
   field.SetValue("abcdefgh");
   field.SetInsertMode(true);
   Focus(field);
@@ -279,8 +279,8 @@ TEST_F(StringFieldTest, AFieldPastTheRightEdgeIsCutThere) {
 TEST_F(StringFieldTest, OutOfRangeSettingsStopTheProgram) {
   EXPECT_EQ(ExitCodeOf([] { TextField(80, kFieldRow, 60); }), 201);
   EXPECT_EQ(ExitCodeOf([] { TextField(5, 200, 3); }), 201);
-  EXPECT_EQ(ExitCodeOf([&] { field_->SetCursorRule(3); }), 201);
-  EXPECT_EQ(ExitCodeOf([&] { field_->SetCaseRule(4); }), 201);
+  EXPECT_EQ(ExitCodeOf([&] { field_->SetCursorRule(CheckedCursorPlace(3)); }), 201);
+  EXPECT_EQ(ExitCodeOf([&] { field_->SetCaseRule(CheckedTextCase(4)); }), 201);
   EXPECT_EQ(ExitCodeOf([&] { field_->Draw(3); }), 201);
   EXPECT_EQ(ExitCodeOf([] { TextField(68, kFieldRow, 60); }), 0);
 }
