@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "support/halt_of.h"
@@ -17,6 +18,10 @@ struct RuleRange {
   std::function<int(long long)> make;
   long long last;
 };
+
+void PrintTo(const RuleRange& range, std::ostream* os) {
+  *os << range.name;
+}
 
 std::string RuleName(const ::testing::TestParamInfo<RuleRange>& info) {
   return info.param.name;
