@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form/form_flags.h"
 #include "support/fake_pc.h"
 
 namespace zv {
@@ -10,7 +11,8 @@ namespace {
 bool EveryGlobalCleared() {
   return platform::Console == nullptr && Chars == nullptr && Mouse == nullptr && Keys == nullptr &&
          PendingScan == 0 && Display == nullptr && Look == nullptr && Screen == nullptr &&
-         ScrollLook == nullptr && ShadowLook == nullptr && StartupState == nullptr;
+         ScrollLook == nullptr && ShadowLook == nullptr && StartupState == nullptr &&
+         FormLook == nullptr && Dates == nullptr && NumberLook == nullptr && !EscFlag && !HelpFlag;
 }
 
 TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
@@ -20,9 +22,13 @@ TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
     {
       const RunTime run_time(pc.Services());
       EXPECT_NE(Keys, nullptr);
+      EXPECT_NE(FormLook, nullptr);
+      EXPECT_NE(Dates, nullptr);
+      EXPECT_NE(NumberLook, nullptr);
       EXPECT_EQ(Screen->Depth(), rows);
       EXPECT_EQ(Screen->Cells(), pc.video.TextMemory(0xB800));
       PendingScan = 0x3B;
+      EscFlag = HelpFlag = true;
     }
     EXPECT_TRUE(EveryGlobalCleared());
   }
