@@ -99,13 +99,12 @@ void StringField::ApplyCursorRule() {
   if (CursorRule == CursorPlace::kAfterLast) CursorPos = Length() + 1;
 }
 
-Attr StringField::StateLook(DrawState state, std::string& shown) const {
+StringField::TextLook StringField::StateLook(DrawState state) const {
   // FieldColors entries of the focused, normal and inactive looks.
   constexpr int kEntryOf[] = {2, 1, 4};
   const Attr attr =
       FormLook->GetColor(kEntryOf[platform::RangeChecked<DrawState>(state, 0, kInactiveLook)]);
-  if (MaskChar != ' ') shown = CharString(Length(), MaskChar);
-  return attr;
+  return {attr, MaskChar != ' ' ? CharString(Length(), MaskChar) : Text};
 }
 
 }  // namespace zv

@@ -44,9 +44,13 @@ class StringField : public EditItem {
   void SetCursorRule(CursorPlace rule) { CursorRule = rule; }
 
  protected:
-  // The attribute of the look; `shown` becomes mask characters when the
-  // field hides its input.
-  Attr StateLook(DrawState state, std::string& shown) const;
+  // How the text is drawn in a look: the attribute of the look, and the
+  // text as it shows, mask characters when the field hides its input.
+  struct TextLook {
+    Attr attr;
+    std::string shown;
+  };
+  TextLook StateLook(DrawState state) const;
   int Length() const { return static_cast<int>(Text.size()); }
 
   uint8_t FieldWidth;
