@@ -102,8 +102,7 @@ void StringField::ApplyCursorRule() {
 StringField::TextLook StringField::StateLook(DrawState state) const {
   // FieldColors entries of the focused, normal and inactive looks.
   constexpr int kEntryOf[] = {2, 1, 4};
-  const Attr attr =
-      FormLook->GetColor(kEntryOf[platform::RangeChecked<DrawState>(state, 0, kInactiveLook)]);
+  const Attr attr = FormLook->GetColor(kEntryOf[CheckedDrawState(state)]);
   return {attr, MaskChar != ' ' ? CharString(Length(), MaskChar) : Text};
 }
 

@@ -31,7 +31,7 @@ Attr FormColors::GetColor(int index) const {
 }
 
 ColorPair FormColors::SelectColors(const ColorSet& set_a, const ColorSet& set_b, DrawState state) {
-  switch (platform::RangeChecked<DrawState>(state, kFocusedLook, kInactiveLook)) {
+  switch (CheckedDrawState(state)) {
     case kFocusedLook:
       return {set_a[3], set_a[2]};
     case kNormalLook:
