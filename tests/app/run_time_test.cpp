@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config_file.h"
 #include "form/form_flags.h"
 #include "support/fake_pc.h"
 
@@ -12,7 +13,8 @@ bool EveryGlobalCleared() {
   return platform::Console == nullptr && Chars == nullptr && Mouse == nullptr && Keys == nullptr &&
          PendingScan == 0 && Display == nullptr && Look == nullptr && Screen == nullptr &&
          ScrollLook == nullptr && ShadowLook == nullptr && StartupState == nullptr &&
-         FormLook == nullptr && Dates == nullptr && NumberLook == nullptr && !EscFlag && !HelpFlag;
+         FormLook == nullptr && Dates == nullptr && NumberLook == nullptr && !EscFlag &&
+         !HelpFlag && !ConfigFileBound();
 }
 
 TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
@@ -21,6 +23,8 @@ TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
     fake::FakePc pc(rows);
     {
       const RunTime run_time(pc.Services());
+      const ConfigFileBinding binding(pc.files, kConfigFileName);
+      EXPECT_TRUE(ConfigFileBound());
       EXPECT_NE(Keys, nullptr);
       EXPECT_NE(FormLook, nullptr);
       EXPECT_NE(Dates, nullptr);
