@@ -40,6 +40,7 @@ void KeyInput::GetKey() {
       event = TakeQueued(code) || (mouse_method_ != 0 && PollMouse(interval, code));
       if (event || KeyWaiting()) break;
       // Nothing pending and no button down: sleep until input may have come.
+      ++waits_;
       wait_.WaitForInput();
     }
     if (!event) code = ReadKeyboard();
@@ -79,6 +80,13 @@ KeyCode KeyInput::ReadKeyboard() {
 
 bool KeyInput::KeyWaiting() {
   return queue_head_ != queue_tail_ || bios_.KeyWaiting(enhanced_keyboard_);
+}
+
+bool KeyInput::FirstRefusalOfBurst() {
+  const bool first = !refusal_burst_ || refusal_waits_ != waits_;
+  refusal_burst_ = KeyWaiting();
+  refusal_waits_ = waits_;
+  return first;
 }
 
 void KeyInput::SetMouseMethod(uint8_t method) {

@@ -39,6 +39,10 @@ class KeyInput {
   uint8_t LastRow() const { return last_row_; }
 
   bool KeyWaiting();
+  // For a refused key: false when an earlier key of the same burst (keys
+  // read with no wait between them) was refused while more keys waited,
+  // so a paste of refused keys is told of once.
+  bool FirstRefusalOfBurst();
   // 1 cursor steering, 2 pointer clicks; anything else, or no driver, 0.
   void SetMouseMethod(uint8_t method);
   uint8_t MouseMethod() const { return mouse_method_; }
@@ -97,6 +101,9 @@ class KeyInput {
   uint8_t mouse_buttons_ = 0;
   uint16_t double_click_ms_ = 350;
   int32_t last_event_time_ = 0;
+  uint32_t waits_ = 0;  // how often GetKey found nothing pending and waited
+  bool refusal_burst_ = false;
+  uint32_t refusal_waits_ = 0;
   // The pointer's cell from the latest Status or Position read of a call.
   bool cell_read_ = false;
   uint8_t poll_col_ = 0;
