@@ -62,11 +62,13 @@ Action StringField::HandleKey(KeyCode key, uint8_t, uint8_t) {
 }
 
 // Asked after the key has done its work, so the key that fills the last
-// position already moves on.
+// position already moves on; a pasted one never does, so the rest of a
+// paste stays in this field (and is refused there).
 Action StringField::AnswerTo(KeyCode key) {
   if (key == kEnter || key == kLeftDoubleClick) return EnterAction();
   const bool full = Length() >= MaxLength && CursorPos > MaxLength;
-  return AutoAdvances() && full && IsCharacterKey(key) ? kNextItem : kNoAction;
+  const bool typed = Keys == nullptr || !Keys->LastKeyPasted();
+  return AutoAdvances() && full && typed && IsCharacterKey(key) ? kNextItem : kNoAction;
 }
 
 bool StringField::HasRoom() const {

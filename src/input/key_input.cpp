@@ -32,6 +32,7 @@ void KeyInput::GetKey() {
   const int32_t interval = DoubleClickTicks();
   cell_read_ = false;
   KeyCode code = 0;
+  last_pasted_ = false;
   bool event = TakeQueued(code);
   if (!event) {
     if (mouse_method_ == 1) mouse_.MoveTo(kCentreCol, kCentreRow);
@@ -43,7 +44,10 @@ void KeyInput::GetKey() {
       ++waits_;
       wait_.WaitForInput();
     }
-    if (!event) code = ReadKeyboard();
+    if (!event) {
+      code = ReadKeyboard();
+      last_pasted_ = bios_.LastKeyPasted();
+    }
   }
   KeyHook(code);
   last_key_ = code;

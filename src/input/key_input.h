@@ -35,6 +35,9 @@ class KeyInput {
 
   void GetKey();
   KeyCode LastKey() const { return last_key_; }
+  // The last key came in a paste: typed into the focused field, and never
+  // moving the focus on.
+  bool LastKeyPasted() const { return last_pasted_; }
   uint8_t LastCol() const { return last_col_; }
   uint8_t LastRow() const { return last_row_; }
 
@@ -91,6 +94,7 @@ class KeyInput {
   uint16_t queue_head_ = 1;
   uint16_t queue_tail_ = 1;
   KeyCode last_key_ = 0;
+  bool last_pasted_ = false;
   uint8_t last_col_ = 0;
   uint8_t last_row_ = 0;
   bool click_sound_ = false;

@@ -183,6 +183,17 @@ TEST_F(KeyReaderPasses, AHeldButtonNeverHoldsBackKeysOrSignals) {
   EXPECT_EQ(Next(), 'q');
 }
 
+// The key reader tells a pasted key from a typed one.
+TEST_F(KeyReaderPasses, APastedKeyIsMarkedAsPasted) {
+  Send("a\x1b[200~b\x1b[201~c");
+  std::string marks;
+  for (const KeyCode expected : {'a', 'b', 'c'}) {
+    EXPECT_EQ(Next(), expected);
+    marks += Keys->LastKeyPasted() ? 'p' : 't';
+  }
+  EXPECT_EQ(marks, "tpt");
+}
+
 // The Linux console sends the plain sequence and tells the live shift state.
 TEST_F(KeyReaderPasses, LinuxConsoleCursorKeysWithTheLiveShiftState) {
   const struct {

@@ -36,6 +36,8 @@ class TtyPc : public TerminalPc {
         mouse_(input_, session_->Traits().mouse, session_.get()) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
+    // A terminal that reports the mouse as xterm does brackets pastes too.
+    if (session_->Traits().mouse) session_->AddMode(kBracketedPasteOn, kBracketedPasteOff);
   }
 
   platform::Pc Services() override {

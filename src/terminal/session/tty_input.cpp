@@ -57,7 +57,10 @@ bool TtyInput::ReadOnce() {
 // The driver model learns of a key as soon as nothing it has not seen comes
 // before it; a report waits while a key is ahead of it.
 void TtyInput::Route() {
-  for (const InputEvent& event : events_) {
+  for (const InputEvent& read : events_) {
+    const std::optional<InputEvent> kept = Kept(read);
+    if (!kept) continue;
+    const InputEvent& event = *kept;
     const bool key = std::holds_alternative<KeyPress>(event);
     if (!report_waiting_ && key) mouse_.AddKeyPress();
     if (!report_waiting_ && !key && waiting_.empty()) {
@@ -68,6 +71,19 @@ void TtyInput::Route() {
     waiting_.push_back(event);
   }
   events_.clear();
+}
+
+std::optional<InputEvent> TtyInput::Kept(const InputEvent& event) {
+  if (const auto* mark = std::get_if<PasteMark>(&event)) {
+    pasting_ = mark->start;
+    return std::nullopt;
+  }
+  const auto* key = std::get_if<KeyPress>(&event);
+  if (key == nullptr || !pasting_) return event;
+  if (key->character < 0x20 || key->character == 0x7F) return std::nullopt;
+  KeyPress pasted = *key;
+  pasted.pasted = true;
+  return pasted;
 }
 
 KeyPress TtyInput::TakeKey() {

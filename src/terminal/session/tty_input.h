@@ -9,6 +9,10 @@
 // reaches the driver only once those keys are taken. A button pressed
 // behind a paste therefore never holds the paste back (nor the release
 // behind it): the key reader takes the keys, then sees the press.
+//
+// A bracketed paste gives its characters, marked as pasted; the control
+// keys in it (a line end, a Tab, an Escape) are dropped, so a paste only
+// ever types into the focused field.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -48,6 +52,9 @@ class TtyInput {
   // One read if poll says bytes are there; false when there were none.
   bool ReadOnce();
   void Route();
+  // The event to keep in waiting_, or nothing: a paste mark changes the
+  // paste state, a control key in a paste is dropped.
+  std::optional<InputEvent> Kept(const InputEvent& event);
   // Hands the mouse reports now at the front to the driver model, and tells
   // it of the keys behind them up to the next report.
   void ReachFront();
@@ -60,6 +67,7 @@ class TtyInput {
   // always a key.
   std::deque<InputEvent> waiting_;
   bool report_waiting_ = false;  // a mouse report in waiting_
+  bool pasting_ = false;         // between the marks of a bracketed paste
   MouseModel mouse_;
   bool hung_up_ = false;
 };
