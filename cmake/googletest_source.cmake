@@ -1,20 +1,17 @@
-# GoogleTest and GoogleMock built from Debian's source package for a cross
-# build, whose target has no installed GoogleTest. Defines GTest::gtest,
-# GTest::gtest_main and GTest::gmock as find_package(GTest) does.
-set(ZORV_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")
+# GoogleTest built inside this build from Debian's googletest source package,
+# for builds whose target has no installed GoogleTest to link (cross builds).
+# Its own CMake files define the targets find_package(GTest) would
+# (GTest::gtest, GTest::gtest_main, GTest::gmock, GTest::gmock_main).
+set(ZORV_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian package googletest)")
 if(NOT EXISTS ${ZORV_GOOGLETEST_SOURCE}/CMakeLists.txt)
-  message(FATAL_ERROR "No GoogleTest source in ${ZORV_GOOGLETEST_SOURCE}: install googletest")
+  message(FATAL_ERROR "No GoogleTest sources in ${ZORV_GOOGLETEST_SOURCE}: install the Debian package googletest (bash scripts/install-deps.sh test)")
 endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-add_subdirectory(${ZORV_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-# Its code is not ours: built without our warnings as errors.
-foreach(target gtest gtest_main gmock gmock_main)
-  target_compile_options(${target} PRIVATE -w)
-endforeach()
-# Newer GoogleTest sources name them so themselves.
-foreach(target gtest gtest_main gmock)
-  if(NOT TARGET GTest::${target})
-    add_library(GTest::${target} ALIAS ${target})
-  endif()
+add_subdirectory(${ZORV_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+foreach(library gtest gtest_main gmock gmock_main)
+  # GoogleTest's own code is not held to this project's warnings.
+  get_target_property(options ${library} COMPILE_OPTIONS)
+  list(REMOVE_ITEM options -Werror)
+  set_target_properties(${library} PROPERTIES COMPILE_OPTIONS "${options}")
 endforeach()

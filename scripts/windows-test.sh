@@ -9,7 +9,7 @@ jobs=${1:-$(nproc)}
 
 build=build/windows
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_WERROR=ON \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake
 cmake --build "$build" -j "$jobs"
 
 export WINEDEBUG=-all WINEPREFIX="$PWD/$build/wine-prefix"
