@@ -16,6 +16,8 @@ namespace {
 
 platform::FileServices* config_files = nullptr;
 std::string config_name;
+// What a save may write over.
+DiskIdentity config_seen;
 
 int16_t ReadNumberLine(TextReader& reader) {
   const int32_t value = reader.ReadInteger();
@@ -65,14 +67,27 @@ std::string ReadingFailure(const TextReader& reader, int error) {
   return CannotRead(config_name, reader.FileFailure());
 }
 
+// What the name leads to now, or no file there when that cannot be seen.
+DiskIdentity Seen() {
+  DiskIdentity seen;
+  if (LookAt(*config_files, config_name, seen) == 0) return seen;
+  seen = {};
+  seen.target = config_name;
+  return seen;
+}
+
 }  // namespace
 
 void BindConfigFile(platform::FileServices& files, const std::string& name) {
   config_files = &files;
   config_name = name;
+  config_seen = {};
+  config_seen.target = name;
 }
 
 void LoadConfig() {
+  // Looked at before the reading, so a change in between counts as one.
+  config_seen = Seen();
   if (!FileExists(*config_files, config_name)) {
     Config = ConfigRecord{};
     return;
@@ -100,8 +115,17 @@ std::string ConfigFileBytes(const ConfigTexts& texts) {
   return bytes + UpperText(texts[8]) + "\r\n";
 }
 
-void SaveConfig(const ConfigTexts& texts) {
-  ReplaceFile(*config_files, config_name, ConfigFileBytes(texts));
+DiskState ConfigOnDisk() {
+  DiskIdentity now;
+  if (LookAt(*config_files, config_name, now) != 0) return DiskState::kChanged;
+  return Compare(config_seen, now);
+}
+
+bool SaveConfig(const ConfigTexts& texts) {
+  if (!ReplaceFile(*config_files, config_name, ConfigFileBytes(texts), config_seen)) return false;
+  // A later save writes over this one without a word.
+  config_seen = Seen();
+  return true;
 }
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/config_record.h"
+#include "app/disk_identity.h"
 #include "platform/file_services.h"
 
 namespace zv {
@@ -16,8 +17,13 @@ inline constexpr char kConfigFileName[] = "ZORVANE.CFG";
 void BindConfigFile(platform::FileServices& files, const std::string& name);
 
 // Fills Config from the file, or with the defaults when the file does not
-// open for reading and writing.
+// open for reading and writing; remembers what the name led to.
 void LoadConfig();
+
+// Whether the name still leads to what was read, or what the last refused
+// save found there. A name that cannot be looked at counts as changed; the
+// save then says why.
+DiskState ConfigOnDisk();
 
 // The record's settings as the editor's fields start with them: the numbers
 // as decimal text, the flag as a one-character text.
@@ -28,7 +34,9 @@ ConfigTexts TextsOf(const ConfigRecord& config);
 // path as written into Config.DropFilePath.
 std::string ConfigFileBytes(const ConfigTexts& texts);
 
-// Writes the file from the field texts, replacing it as a whole.
-void SaveConfig(const ConfigTexts& texts);
+// Writes the file from the field texts, replacing it as a whole. Answers
+// false, writing nothing, when the file changed on disk since it was read;
+// the next call then overwrites what it found.
+bool SaveConfig(const ConfigTexts& texts);
 
 }  // namespace zv

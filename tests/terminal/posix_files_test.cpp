@@ -82,8 +82,11 @@ class PosixReplacement : public testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     fs::permissions(path, perms);
   }
+  // A save over whatever is there now.
   int Replace(const fs::path& path, const std::string& bytes) {
-    return fake::ExitCodeOf([&] { ReplaceFile(files_, path.string(), bytes); });
+    DiskIdentity seen;
+    static_cast<void>(LookAt(files_, path.string(), seen));
+    return fake::ExitCodeOf([&] { EXPECT_TRUE(ReplaceFile(files_, path.string(), bytes, seen)); });
   }
   std::size_t Entries(const fs::path& directory) const {
     return static_cast<std::size_t>(

@@ -7,12 +7,16 @@ namespace zv::terminal {
 
 class PosixFiles : public platform::FileServices {
  public:
+  // This program's start, for telling its own leftovers from other runs'.
+  PosixFiles();
+
   int Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) override;
   int Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
            std::size_t& got) override;
   int Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) override;
   int Sync(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;
+  int Identify(platform::FileHandle handle, platform::FileIdentity& identity) override;
   int Rewind(platform::FileHandle handle) override;
   int Reserve(platform::FileHandle handle, std::size_t size) override;
   int Truncate(platform::FileHandle handle, std::size_t size) override;
@@ -34,8 +38,11 @@ class PosixFiles : public platform::FileServices {
   int FailedWith(int error_number, FileStep step);
   // Something by the name that is no regular file: access denied.
   int NotAFile(const std::string& path);
+  // Access denied, for this reason.
+  int Refused(const char* reason);
 
   std::string last_failure_;
+  int64_t started_ns_;
 };
 
 }  // namespace zv::terminal
