@@ -39,13 +39,12 @@ struct SaveFailure {
 
 // The old file, open from the look to the end of the save; let go of when
 // the save stops or the rename replaced it. Its close cannot undo anything:
-// nothing was written through it.
+// nothing was written through it. Every path that does not stop closes it
+// itself, so the destructor closes it only on the way out of a stop.
 class HeldFile {
  public:
   explicit HeldFile(platform::FileServices& files) : files_(files) {}
-  ~HeldFile() {
-    if (open_) static_cast<void>(files_.Close(handle_));
-  }
+  ~HeldFile() { Close(); }
   HeldFile(const HeldFile&) = delete;
   HeldFile& operator=(const HeldFile&) = delete;
 
@@ -55,6 +54,9 @@ class HeldFile {
     return error;
   }
   platform::FileHandle handle() const { return handle_; }
+  void Close() {
+    if (open_) static_cast<void>(files_.Close(Release()));
+  }
   // For a rewrite that closes it itself.
   platform::FileHandle Release() {
     open_ = false;
@@ -233,12 +235,18 @@ bool ReplaceFile(platform::FileServices& files, const std::string& name, const s
     platform::RunError(platform::kAccessDenied, CannotWrite(name, RefusalOf(facts)));
   HeldFile held(files);
   std::string old;
-  if (!StillExpected(files, name, target, facts.exists, expected, held, old)) return false;
+  if (!StillExpected(files, name, target, facts.exists, expected, held, old)) {
+    held.Close();
+    return false;
+  }
   // No other name, no access list. A link count of 0 is a file another
   // saver's rename unlinked while it was looked at: the name now holds a
   // file of its own.
   const bool rename_keeps_it = !facts.exists || (facts.links <= 1 && !facts.has_access_list);
-  if (rename_keeps_it && ReplaceByRename(files, name, target, facts, bytes)) return true;
+  if (rename_keeps_it && ReplaceByRename(files, name, target, facts, bytes)) {
+    held.Close();
+    return true;
+  }
   if (old.size() < expected.file.size)
     platform::RunError(platform::kAccessDenied, CannotWrite(name, kTooLargeInPlace));
   RewriteInPlace(files, name, held.Release(), old, bytes);

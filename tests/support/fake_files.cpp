@@ -1,6 +1,7 @@
 #include "support/fake_files.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace zv::fake {
 
@@ -40,7 +41,8 @@ int FakeFiles::Begin(const char* call) {
   if (calls_.size() + 1 == kill_at_) {
     kill_at_ = 0;
     killed_ = true;
-    throw Killed{};
+    // Not from a destructor while a stop unwinds: dead all the same.
+    if (std::uncaught_exceptions() == 0) throw Killed{};
   }
   // A killed program's calls, from clean-up on the way out, do nothing.
   if (killed_) return Failed(kNotOpen);

@@ -82,11 +82,15 @@ class PosixReplacement : public testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     fs::permissions(path, perms);
   }
-  // A save over whatever is there now.
+  // A save over whatever is there now: a save refused as a change on disk
+  // (another saver's, in between) is made again over what it found.
   int Replace(const fs::path& path, const std::string& bytes) {
     DiskIdentity seen;
     static_cast<void>(LookAt(files_, path.string(), seen));
-    return fake::ExitCodeOf([&] { EXPECT_TRUE(ReplaceFile(files_, path.string(), bytes, seen)); });
+    return fake::ExitCodeOf([&] {
+      int tries = 0;
+      while (!ReplaceFile(files_, path.string(), bytes, seen)) ASSERT_LT(++tries, 1000);
+    });
   }
   std::size_t Entries(const fs::path& directory) const {
     return static_cast<std::size_t>(
