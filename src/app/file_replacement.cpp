@@ -188,8 +188,7 @@ int Overwrite(platform::FileServices& files, platform::FileHandle handle,
 // or the close fails after the new bytes reached the disk, is the file not
 // the old one.
 void RewriteInPlace(platform::FileServices& files, const std::string& name,
-                    platform::FileHandle handle, const std::string& old,
-                    const std::string& bytes) {
+                    platform::FileHandle handle, const std::string& old, const std::string& bytes) {
   SaveFailure failure;
   failure.Note(files, files.Reserve(handle, bytes.size()));
   bool unchanged = true;
@@ -206,8 +205,8 @@ void RewriteInPlace(platform::FileServices& files, const std::string& name,
 // rewrite in place; nothing is written. False when it is not what `expected`
 // says, which then says what it is.
 bool StillExpected(platform::FileServices& files, const std::string& name,
-                   const std::string& target, bool exists, DiskIdentity& expected,
-                   HeldFile& held, std::string& old) {
+                   const std::string& target, bool exists, DiskIdentity& expected, HeldFile& held,
+                   std::string& old) {
   DiskIdentity now;
   now.target = target;
   if (exists) {

@@ -27,7 +27,7 @@ struct FileFacts {
   uint32_t permissions = 0;      // mode bits 07777
   uint32_t owner = 0, group = 0;
   uint32_t links = 0;  // the names the file has (hard links); 0 for a directory removed
-  bool mine = false;               // owned by the user this program runs as
+  bool mine = false;   // owned by the user this program runs as
   bool older_than_this_run = false;  // last modified before this program started
 };
 

@@ -20,8 +20,8 @@ constexpr char kName[] = "ZORVANE.CFG";
 // Longer than one read, so that more than one read is made.
 const std::string kFile = std::string(300, 'P') + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nABC\r\nY\r\n";
 const std::map<std::string, int> kInjected = {{"ResolveLinks", 3}, {"Inspect", 5},
-                                              {"Identify", 100}, {"Open", 2},
-                                              {"Read", 100},     {"Close", 101}};
+                                              {"Identify", 100},   {"Open", 2},
+                                              {"Read", 100},       {"Close", 101}};
 constexpr std::size_t kProbeCalls = 2;  // open for reading and writing, close
 
 std::size_t LookCalls() {

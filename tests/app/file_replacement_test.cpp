@@ -183,8 +183,7 @@ struct Scenario {
 };
 
 const Scenario kScenarios[] = {
-    {"by rename",
-     [](fake::FakeFiles&) {},
+    {"by rename", [](fake::FakeFiles&) {},
      Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
                         // Not given the owner: rewritten in place instead.
                         {"SetOwner", 5, 0, After::kNewBytes},
@@ -202,10 +201,10 @@ const Scenario kScenarios[] = {
     {"in place where the directory refuses new files",
      [](fake::FakeFiles& f) { f.ProtectDirectory("."); },
      Then(Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
-           // Not knowing whether the name is free, or whether the directory
-           // takes new files, ends the tries.
-           {"Inspect", 5, 0, After::kNewBytes},
-           {"Inspect", 5, 0, After::kNewBytes}}),
+                             // Not knowing whether the name is free, or whether the directory
+                             // takes new files, ends the tries.
+                             {"Inspect", 5, 0, After::kNewBytes},
+                             {"Inspect", 5, 0, After::kNewBytes}}),
           InPlaceSteps())},
     {"in place for another user's file",
      [](fake::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); },
@@ -407,8 +406,8 @@ TEST(FileReplacement, OnlyALeftoverOfOursIsRemoved) {
     c.set_up(files);
     EXPECT_EQ(ReplaceError(files), 0) << c.what;
     EXPECT_EQ(files.Contents(kName), kNew) << c.what;
-    EXPECT_EQ(files.Contents(leftover), c.kept ? std::optional<std::string>("LEFTOVER")
-                                               : std::nullopt)
+    EXPECT_EQ(files.Contents(leftover),
+              c.kept ? std::optional<std::string>("LEFTOVER") : std::nullopt)
         << c.what;
     EXPECT_EQ(files.Contents(leftover + "1"), std::nullopt) << c.what << ": renamed away";
   }

@@ -86,10 +86,12 @@ TEST(SaveIdentity, TheSameBytesWrittenAgainAreNoChange) {
 // this user's. Refused, the target stays untouched and nothing is made.
 TEST(SaveIdentity, LinksInASharedDirectoryFollowTheProtectedLinksRule) {
   constexpr uint32_t kRoot = 0, kDoorUser = 4242, kStranger = 4343;
-  const char* kOthers = "cannot write ZORVANE.CFG: it is a link owned by another user in a shared "
-                        "directory; the file on disk is unchanged";
-  const char* kDangling = "cannot write ZORVANE.CFG: it is a link to a missing file, owned by "
-                          "another user; the file on disk is unchanged";
+  const char* kOthers =
+      "cannot write ZORVANE.CFG: it is a link owned by another user in a shared "
+      "directory; the file on disk is unchanged";
+  const char* kDangling =
+      "cannot write ZORVANE.CFG: it is a link to a missing file, owned by "
+      "another user; the file on disk is unchanged";
   const struct {
     const char* what;
     uint32_t link_owner;
@@ -163,8 +165,9 @@ ConfigRecord ReadBack(fake::FakeFiles& files) {
 // old settings or the new, never a mixture; our leftover goes at the next
 // save.
 TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
-  const std::string old_file = "C:\\OLD\\PATH\\\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nOLD MESSAGE\r\nY\r\n";
-  const ConfigTexts longer = {"C:\\A\\LONGER\\PATH\\", "11", "12", "13", "14", "15", "16",
+  const std::string old_file =
+      "C:\\OLD\\PATH\\\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nOLD MESSAGE\r\nY\r\n";
+  const ConfigTexts longer = {"C:\\A\\LONGER\\PATH\\",     "11", "12", "13", "14", "15", "16",
                               "A MUCH LONGER NEW MESSAGE", "N"};
   const ConfigTexts shorter = {"D:\\", "7", "8", "9", "1", "2", "3", "NEW", "N"};
   for (const bool in_place : {false, true}) {

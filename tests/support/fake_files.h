@@ -61,9 +61,7 @@ class FakeFiles : public platform::FileServices {
   void ProtectDirectory(const std::string& directory) { protected_.insert(directory); }
   // Sticky and writable by everyone, owned by this user ("." for the current
   // one).
-  void ShareDirectory(const std::string& directory, uint32_t owner) {
-    shared_[directory] = owner;
-  }
+  void ShareDirectory(const std::string& directory, uint32_t owner) { shared_[directory] = owner; }
   void RunAs(uint32_t user, uint32_t group) {
     user_ = user;
     group_ = group;

@@ -36,9 +36,11 @@ int64_t Nanoseconds(const struct timespec& time) {
   return static_cast<int64_t>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
 }
 
+// On the clock the kernel stamps files with, which runs behind the fine one:
+// a file made after this moment is never stamped before it.
 int64_t Now() {
   struct timespec now {};
-  ::clock_gettime(CLOCK_REALTIME, &now);
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
   return Nanoseconds(now);
 }
 
@@ -89,8 +91,8 @@ int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
                      platform::FileHandle& handle) {
   const bool follow = mode != platform::OpenMode::kRewrite;
   if (IsNoFile(path, follow)) return follow ? NotAFile(path) : Refused("it is no regular file now");
-  const int flags = (mode == platform::OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC |
-                    O_NOCTTY | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW);
+  const int flags = (mode == platform::OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY |
+                    O_NONBLOCK | (follow ? 0 : O_NOFOLLOW);
   do handle = ::open(path.c_str(), flags);
   while (handle < 0 && errno == EINTR);
   if (handle < 0 && errno == ELOOP && !follow) return Refused("it is no regular file now");
@@ -185,8 +187,8 @@ int PosixFiles::ResolveLinks(const std::string& path, std::string& target) {
     const ssize_t n = ::readlink(target.c_str(), next, sizeof next - 1);
     if (n < 0) return Failed(FileStep::kOpen);
     const std::string hop_target(next, static_cast<std::size_t>(n));
-    target = hop_target.starts_with('/') || directory == "." ? hop_target
-                                                              : directory + "/" + hop_target;
+    target =
+        hop_target.starts_with('/') || directory == "." ? hop_target : directory + "/" + hop_target;
     through_link = true;
     link_owner = link.st_uid;
   }
