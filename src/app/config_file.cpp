@@ -1,10 +1,11 @@
 #include "app/config_file.h"
 
-#include <limits>
+#include <utility>
 
 #include "app/file_replacement.h"
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
+#include "app/setting_values.h"
 #include "app/text_reader.h"
 #include "platform/halt.h"
 
@@ -19,37 +20,9 @@ std::string config_name;
 // What a save may write over.
 DiskIdentity config_seen;
 
-int16_t ReadNumberLine(TextReader& reader) {
-  const int32_t value = reader.ReadInteger();
-  const auto stored = platform::RangeChecked<int16_t>(value, std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max());
-  reader.SkipLine();
-  platform::RunErrorIf(reader.TakeError());
-  return stored;
-}
-
-std::string PathLine(std::string path) {
-  if (path.size() > kPathLength) path.resize(kPathLength);
-  if (!path.empty() && path.back() != '\\') path += '\\';
-  if (path.size() > kPathLength) path.resize(kPathLength);
-  return path;
-}
-
 void ReadConfig(TextReader& reader) {
   platform::RunErrorIf(reader.TakeError());
-  Config.DropFilePath = reader.ReadText(kPathLength);
-  reader.SkipLine();
-  platform::RunErrorIf(reader.TakeError());
-  for (int16_t* number : {&Config.GamesPerDay, &Config.MaxGamesPerDay, &Config.Rounds,
-                          &Config.MakeUpDays, &Config.PrimaryColor, &Config.CardBackColor}) {
-    *number = ReadNumberLine(reader);
-  }
-  Config.CardBackMessage = reader.ReadText(kMessageLength);
-  reader.SkipLine();
-  platform::RunErrorIf(reader.TakeError());
-  Config.KeepLog = reader.ReadChar();
-  reader.SkipLine();
-  platform::RunErrorIf(reader.TakeError());
+  for (const Setting& setting : kSettings) ReadSetting(setting, reader, Config);
   reader.Close();
   platform::RunErrorIf(reader.TakeError());
 }
@@ -67,22 +40,34 @@ std::string ReadingFailure(const TextReader& reader, int error) {
   return CannotRead(config_name, reader.FileFailure());
 }
 
+// No file by the name, and no link.
+DiskIdentity Unseen(const std::string& name) {
+  DiskIdentity unseen;
+  unseen.target = name;
+  return unseen;
+}
+
 // What the name leads to now, or no file there when that cannot be seen.
 DiskIdentity Seen() {
   DiskIdentity seen;
-  if (LookAt(*config_files, config_name, seen) == 0) return seen;
-  seen = {};
-  seen.target = config_name;
-  return seen;
+  return LookAt(*config_files, config_name, seen) == 0 ? seen : Unseen(config_name);
 }
 
 }  // namespace
 
-void BindConfigFile(platform::FileServices& files, const std::string& name) {
-  config_files = &files;
-  config_name = name;
-  config_seen = {};
-  config_seen.target = name;
+ConfigFileBinding::ConfigFileBinding(platform::FileServices& files, const std::string& name)
+    : replaced_files_(std::exchange(config_files, &files)),
+      replaced_name_(std::exchange(config_name, name)),
+      replaced_seen_(std::exchange(config_seen, Unseen(name))) {}
+
+ConfigFileBinding::~ConfigFileBinding() {
+  config_files = replaced_files_;
+  config_name = replaced_name_;
+  config_seen = std::move(replaced_seen_);
+}
+
+bool ConfigFileBound() {
+  return config_files != nullptr;
 }
 
 void LoadConfig() {
@@ -102,17 +87,20 @@ void LoadConfig() {
 }
 
 ConfigTexts TextsOf(const ConfigRecord& config) {
-  return {
-      config.DropFilePath,           IntText(config.GamesPerDay), IntText(config.MaxGamesPerDay),
-      IntText(config.Rounds),        IntText(config.MakeUpDays),  IntText(config.PrimaryColor),
-      IntText(config.CardBackColor), config.CardBackMessage,      std::string(1, config.KeepLog)};
+  ConfigTexts texts;
+  for (std::size_t i = 0; i < kSettingCount; ++i) texts[i] = SettingText(kSettings[i], config);
+  return texts;
 }
 
 std::string ConfigFileBytes(const ConfigTexts& texts) {
-  Config.DropFilePath = PathLine(texts[0]);
-  std::string bytes = Config.DropFilePath + "\r\n";
-  for (std::size_t line = 1; line < 8; ++line) bytes += texts[line] + "\r\n";
-  return bytes + UpperText(texts[8]) + "\r\n";
+  std::string bytes;
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
+    const Setting& setting = kSettings[i];
+    const std::string line = SettingLine(setting, texts[i]);
+    if (setting.kind == SettingKind::kPath) Config.*setting.text = line;
+    bytes += line + "\r\n";
+  }
+  return bytes;
 }
 
 DiskState ConfigOnDisk() {

@@ -154,10 +154,17 @@ TEST(SaveIdentity, ABigFileIsNotRewrittenInPlace) {
 
 // The settings ZORVANE.CFG reads as now, with the reader's rules.
 ConfigRecord ReadBack(fake::FakeFiles& files) {
-  BindConfigFile(files, kName);
+  const ConfigFileBinding binding(files, kName);
   Config = ConfigRecord{};
   LoadConfig();
   return Config;
+}
+
+// Loads the file, then saves these texts over it.
+bool LoadAndSave(fake::FakeFiles& files, const ConfigTexts& texts) {
+  const ConfigFileBinding binding(files, kName);
+  LoadConfig();
+  return SaveConfig(texts);
 }
 
 // The program killed before each call of a save in turn, over both ways of
@@ -176,7 +183,7 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
       clean.AddFile(kName, old_file);
       if (in_place) clean.AddHardLink(kOtherName, kName);
       const ConfigRecord old_settings = ReadBack(clean);
-      ASSERT_TRUE(SaveConfig(*texts));
+      ASSERT_TRUE(LoadAndSave(clean, *texts));
       const ConfigRecord new_settings = ReadBack(clean);
       ASSERT_NE(old_settings, new_settings);
 
@@ -187,20 +194,23 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
         fake::FakeFiles files;
         files.AddFile(kName, old_file);
         if (in_place) files.AddHardLink(kOtherName, kName);
-        ReadBack(files);
-        files.KillAt(at);
         bool killed = false;
-        try {
-          static_cast<void>(SaveConfig(*texts));
-        } catch (const fake::FakeFiles::Killed&) {
-          killed = true;
+        {
+          const ConfigFileBinding binding(files, kName);
+          LoadConfig();
+          files.KillAt(at);
+          try {
+            static_cast<void>(SaveConfig(*texts));
+          } catch (const fake::FakeFiles::Killed&) {
+            killed = true;
+          }
         }
         fake::FakeFiles after;
         for (const std::string& path : files.Paths())
           if (const auto bytes = files.Contents(path)) after.AddFile(path, *bytes);
         const ConfigRecord now = ReadBack(after);
         EXPECT_TRUE(now == old_settings || now == new_settings) << what;
-        ASSERT_TRUE(SaveConfig(*texts)) << what;
+        ASSERT_TRUE(LoadAndSave(after, *texts)) << what;
         EXPECT_EQ(after.Paths().size(), in_place ? 2u : 1u) << what << ": no leftover";
         if (!killed) break;
       }
