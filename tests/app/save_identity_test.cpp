@@ -81,6 +81,29 @@ TEST(SaveIdentity, TheSameBytesWrittenAgainAreNoChange) {
   EXPECT_EQ(files.Contents(kName), kNew);
 }
 
+// What a caller without the editor asks before saving.
+TEST(SaveIdentity, TheConfigFileOnDiskIsToldUnchangedSameOrChanged) {
+  const struct {
+    const char* what;
+    void (*change)(fake::FakeFiles&);
+    DiskState state;
+  } cases[] = {
+      {"untouched", [](fake::FakeFiles&) {}, DiskState::kUnchanged},
+      {"the same bytes again", [](fake::FakeFiles& f) { f.Rewrite(kName, kOld); },
+       DiskState::kSame},
+      {"other bytes", [](fake::FakeFiles& f) { f.Rewrite(kName, kTheirs); }, DiskState::kChanged},
+      {"gone", [](fake::FakeFiles& f) { static_cast<void>(f.Remove(kName)); }, DiskState::kChanged},
+  };
+  for (const auto& c : cases) {
+    fake::FakeFiles files;
+    files.AddFile(kName, kOld);
+    const ConfigFileBinding binding(files, kName);
+    LoadConfig();
+    c.change(files);
+    EXPECT_EQ(ConfigOnDisk(), c.state) << c.what;
+  }
+}
+
 // In a sticky directory everyone may write, only links of this user's or
 // the directory owner's are followed; a link to nothing only when it is
 // this user's. Refused, the target stays untouched and nothing is made.
