@@ -5,23 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/replacement_fixture.h"
 #include "support/fake_files.h"
 #include "support/halt_of.h"
 
 namespace zv {
 namespace {
 
-constexpr char kName[] = "ZORVANE.CFG";
-constexpr char kOtherName[] = "DOOR.CFG";
-const std::string kOld = "OLD\r\n";
-const std::string kNew = "NEW CONTENTS\r\n";
-
-// What the name leads to before the save: the save writes over that.
-DiskIdentity SeenNow(fake::FakeFiles& files) {
-  DiskIdentity seen;
-  static_cast<void>(LookAt(files, kName, seen));
-  return seen;
-}
+using test::kName, test::kOtherName, test::kOld, test::kNew, test::SeenNow;
 
 // The calls made since the first `from`.
 std::vector<std::string> CallsSince(const fake::FakeFiles& files, std::size_t from) {

@@ -8,23 +8,15 @@
 
 #include "app/config_file.h"
 #include "app/file_replacement.h"
+#include "app/replacement_fixture.h"
 #include "support/fake_files.h"
 #include "support/halt_of.h"
 
 namespace zv {
 namespace {
 
-constexpr char kName[] = "ZORVANE.CFG";
-constexpr char kOtherName[] = "DOOR.CFG";
-const std::string kOld = "OLD\r\n";
+using test::kName, test::kOtherName, test::kOld, test::kNew, test::SeenNow;
 const std::string kTheirs = "THEIRS\r\n";
-const std::string kNew = "NEW CONTENTS\r\n";
-
-DiskIdentity SeenNow(fake::FakeFiles& files) {
-  DiskIdentity seen;
-  EXPECT_EQ(LookAt(files, kName, seen), 0);
-  return seen;
-}
 
 // Another writer's change between the look and the save, over both ways of
 // saving: the first save writes nothing, the second overwrites.
