@@ -89,6 +89,18 @@ void StopIfRemoved(platform::FileServices& files, int error, const std::string& 
   StopIf(error, reason, name);
 }
 
+// The directory the program started in, removed, or renamed or replaced
+// since: the door would not find a save made there.
+void StopIfMoved(platform::FileServices& files, const std::string& name,
+                 const std::string& directory) {
+  platform::FileFacts facts;
+  const int inspected = files.Inspect(directory, facts);
+  StopIf(inspected, files.LastFailure(), name);
+  if (facts.exists && facts.links == 0)
+    platform::RunError(platform::kPathNotFound, DirectoryRemoved(name));
+  if (facts.moved) platform::RunError(platform::kPathNotFound, DirectoryMoved(name));
+}
+
 bool TakesNewFiles(platform::FileServices& files, const std::string& directory) {
   platform::FileFacts facts;
   return files.Inspect(directory, facts) == 0 && facts.exists && facts.writable;
@@ -238,6 +250,7 @@ bool ReplaceFile(platform::FileServices& files, const std::string& name, const s
     held.Close();
     return false;
   }
+  StopIfMoved(files, name, platform::DirectoryOf(target));
   // No other name, no access list. A link count of 0 is a file another
   // saver's rename unlinked while it was looked at: the name now holds a
   // file of its own.

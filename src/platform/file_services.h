@@ -29,6 +29,9 @@ struct FileFacts {
   uint32_t links = 0;  // the names the file has (hard links); 0 for a directory removed
   bool mine = false;   // owned by the user this program runs as
   bool older_than_this_run = false;  // last modified before this program started
+  // The current directory: the path it was entered by now names another
+  // directory, or none.
+  bool moved = false;
 };
 
 // Which file an open handle is and what state it is in, enough to tell later

@@ -149,7 +149,9 @@ struct Step {
 std::vector<Step> LookSteps() {
   return {{"ResolveLinks", 3, 3, After::kOldBytes}, {"Inspect", 5, 5, After::kOldBytes},
           {"Open", 4, 4, After::kOldBytes},         {"Identify", 100, 100, After::kOldBytes},
-          {"Read", 100, 100, After::kOldBytes},     {"Read", 100, 100, After::kOldBytes}};
+          {"Read", 100, 100, After::kOldBytes},     {"Read", 100, 100, After::kOldBytes},
+          // The directory still the one the program started in.
+          {"Inspect", 5, 5, After::kOldBytes}};
 }
 
 std::vector<Step> InPlaceSteps() {

@@ -96,6 +96,26 @@ TEST(SaveIdentity, TheConfigFileOnDiskIsToldUnchangedSameOrChanged) {
   }
 }
 
+// The directory the editor started in renamed away and another made at its
+// old path: the door would read the new one, so nothing is saved.
+TEST(SaveIdentity, AMovedDirectoryIsToldAsMoved) {
+  for (const bool in_place : {false, true}) {
+    fake::FakeFiles files;
+    files.AddFile(kName, kOld);
+    if (in_place) files.AddHardLink(kOtherName, kName);
+    DiskIdentity seen = SeenNow(files);
+    files.MoveCurrentDirectory();
+    const platform::ProgramHalt halt =
+        fake::HaltOf([&] { static_cast<void>(ReplaceFile(files, kName, kNew, seen)); });
+    EXPECT_EQ(halt.ExitCode(), 3);
+    EXPECT_EQ(halt.Detail(),
+              "cannot write ZORVANE.CFG: its directory was moved or replaced since it was read; "
+              "nothing was saved");
+    EXPECT_EQ(files.Contents(kName), kOld);
+    EXPECT_EQ(files.OpenHandles(), 0u);
+  }
+}
+
 // In a sticky directory everyone may write, only links of this user's or
 // the directory owner's are followed; a link to nothing only when it is
 // this user's. Refused, the target stays untouched and nothing is made.

@@ -230,6 +230,8 @@ int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   if (path == "." || (found != nodes_.end() && found->second->kind == Kind::kDirectory)) {
     facts.exists = true;
     facts.writable = protected_.count(path) == 0;
+    facts.moved = path == "." && current_moved_;
+    facts.links = 2;  // its name and its own "."
     return 0;
   }
   if (found == nodes_.end()) return 0;

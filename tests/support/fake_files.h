@@ -62,6 +62,8 @@ class FakeFiles : public platform::FileServices {
   // Sticky and writable by everyone, owned by this user ("." for the current
   // one).
   void ShareDirectory(const std::string& directory, uint32_t owner) { shared_[directory] = owner; }
+  // The current directory renamed away, another made at its old path.
+  void MoveCurrentDirectory() { current_moved_ = true; }
   void RunAs(uint32_t user, uint32_t group) {
     user_ = user;
     group_ = group;
@@ -130,6 +132,7 @@ class FakeFiles : public platform::FileServices {
   std::map<std::string, uint32_t> shared_;
   std::size_t kill_at_ = 0;
   bool killed_ = false;
+  bool current_moved_ = false;
   uint64_t next_number_ = 1;
   int64_t ticks_ = 0;
   std::vector<std::string> calls_;

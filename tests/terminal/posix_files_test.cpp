@@ -453,16 +453,17 @@ TEST_F(PosixReplacement, ARemovedDirectoryIsToldAsRemoved) {
   const int result = InChild(
       [&] {
         if (::chdir(door.c_str()) != 0) return 90;
+        PosixFiles files;
         DiskIdentity seen;
-        if (LookAt(files_, "ZORVANE.CFG", seen) != 0) return 91;
+        if (LookAt(files, "ZORVANE.CFG", seen) != 0) return 91;
         fs::remove_all(door);
         bool saved = true;
-        if (fake::ExitCodeOf(
-                [&] { saved = ReplaceFile(files_, "ZORVANE.CFG", "NEW\r\n", seen); }) != 0 ||
+        if (fake::ExitCodeOf([&] { saved = ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen); }) !=
+                0 ||
             saved)
           return 92;
         const platform::ProgramHalt halt = fake::HaltOf(
-            [&] { static_cast<void>(ReplaceFile(files_, "ZORVANE.CFG", "NEW\r\n", seen)); });
+            [&] { static_cast<void>(ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)); });
         return halt.Detail() ==
                        "cannot write ZORVANE.CFG: its directory was removed; nothing was "
                        "saved"
@@ -471,6 +472,34 @@ TEST_F(PosixReplacement, ARemovedDirectoryIsToldAsRemoved) {
       },
       false);
   EXPECT_EQ(result, 0);
+}
+
+// The door's directory renamed and a new one made at its old path while the
+// editor is open there: the save says so and writes nothing.
+TEST_F(PosixReplacement, AReplacedDirectoryIsToldAsReplaced) {
+  const fs::path door = dir_ / "door", moved = dir_ / "door.old";
+  fs::create_directory(door);
+  Write(door / "ZORVANE.CFG", "OLD\r\n", fs::perms(0644));
+  const int result = InChild(
+      [&] {
+        if (::chdir(door.c_str()) != 0) return 90;
+        PosixFiles files;
+        DiskIdentity seen;
+        if (LookAt(files, "ZORVANE.CFG", seen) != 0) return 91;
+        fs::rename(door, moved);
+        fs::create_directory(door);
+        const platform::ProgramHalt halt = fake::HaltOf(
+            [&] { static_cast<void>(ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)); });
+        return halt.Detail() ==
+                       "cannot write ZORVANE.CFG: its directory was moved or replaced "
+                       "since it was read; nothing was saved"
+                   ? 0
+                   : 92;
+      },
+      false);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Slurp(moved / "ZORVANE.CFG"), "OLD\r\n");
+  EXPECT_EQ(Entries(door), 0u);
 }
 
 // A ZORVANE.CFG.new an earlier run of ours left is removed and its name

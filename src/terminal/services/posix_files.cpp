@@ -69,7 +69,17 @@ int PosixFiles::FailedWith(int error_number, FileStep step) {
   return RunErrorNumber(error_number, step);
 }
 
-PosixFiles::PosixFiles() : started_ns_(Now()) {}
+PosixFiles::PosixFiles() : started_ns_(Now()) {
+  char directory[PATH_MAX];
+  if (::getcwd(directory, sizeof directory) != nullptr) start_directory_ = directory;
+}
+
+bool PosixFiles::Moved(const struct stat& current) const {
+  if (start_directory_.empty()) return false;
+  struct stat named;
+  return ::stat(start_directory_.c_str(), &named) != 0 || named.st_dev != current.st_dev ||
+         named.st_ino != current.st_ino;
+}
 
 int PosixFiles::NotAFile(const std::string& path) {
   struct stat status;
@@ -208,6 +218,7 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts.mine = status.st_uid == ::geteuid();
   facts.older_than_this_run = Nanoseconds(status.st_mtim) < started_ns_;
   if (S_ISDIR(status.st_mode)) {
+    facts.moved = path == "." && Moved(status);
     facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     return 0;
   }

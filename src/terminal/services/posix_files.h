@@ -1,5 +1,7 @@
 #pragma once
 // The file services on a POSIX file system.
+#include <sys/stat.h>
+
 #include "platform/file_services.h"
 #include "terminal/services/errno_numbers.h"
 
@@ -7,7 +9,8 @@ namespace zv::terminal {
 
 class PosixFiles : public platform::FileServices {
  public:
-  // This program's start, for telling its own leftovers from other runs'.
+  // This program's start, for telling its own leftovers from other runs',
+  // and the directory it started in, for telling it moved.
   PosixFiles();
 
   int Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) override;
@@ -40,9 +43,12 @@ class PosixFiles : public platform::FileServices {
   int NotAFile(const std::string& path);
   // Access denied, for this reason.
   int Refused(const char* reason);
+  // Whether the path the current directory was entered by names another now.
+  bool Moved(const struct stat& current) const;
 
   std::string last_failure_;
   int64_t started_ns_;
+  std::string start_directory_;
 };
 
 }  // namespace zv::terminal
