@@ -79,18 +79,9 @@ const uint8_t* BytesOf(const std::string& text) {
   return reinterpret_cast<const uint8_t*>(text.data());
 }
 
-// A directory removed while the file was open: a link count of 0.
-void StopIfRemoved(platform::FileServices& files, int error, const std::string& name,
-                   const std::string& directory) {
-  const std::string reason = files.LastFailure();
-  platform::FileFacts facts;
-  if (files.Inspect(directory, facts) == 0 && facts.exists && facts.links == 0)
-    platform::RunError(error, DirectoryRemoved(name));
-  StopIf(error, reason, name);
-}
-
-// The directory the program started in, removed, or renamed or replaced
-// since: the door would not find a save made there.
+// The file's directory removed (a link count of 0), or the one the program
+// started in renamed or replaced since: the door would not find a save
+// made there.
 void StopIfMoved(platform::FileServices& files, const std::string& name,
                  const std::string& directory) {
   platform::FileFacts facts;
@@ -160,8 +151,6 @@ bool ReplaceByRename(platform::FileServices& files, const std::string& name,
       old.exists ? platform::NewFileAccess::kOwnerOnly : platform::NewFileAccess::kDefault;
   const int create_error = CreateBeside(files, target, access, handle, fresh);
   if (create_error == platform::kAccessDenied && old.exists) return false;
-  if (create_error == platform::kFileNotFound || create_error == platform::kPathNotFound)
-    StopIfRemoved(files, create_error, name, platform::DirectoryOf(target));
   StopIf(create_error, files.LastFailure(), name);
   if (old.exists && files.SetOwner(handle, old.owner, old.group) != 0) {
     static_cast<void>(files.Close(handle));
