@@ -12,7 +12,9 @@ namespace zv::platform {
 using FileHandle = int;
 
 // kRewrite reads and writes the file the path itself names: a symbolic
-// link there is not followed, and answers 5.
+// link there is not followed, and answers 5. A save holds the old file open
+// this way while it renames a new file over its name, so such a handle must
+// not stop that rename.
 enum class OpenMode { kRead, kReadWrite, kRewrite };
 
 // What a new file may be read and written by until it gets its own bits:
