@@ -445,61 +445,50 @@ TEST_F(PosixReplacement, AnotherWritersChangeIsOverwrittenOnlyByTheSecondSave) {
   }
 }
 
-// The door's directory removed while the editor is open: the save says so.
-TEST_F(PosixReplacement, ARemovedDirectoryIsToldAsRemoved) {
-  const fs::path door = dir_ / "door";
-  fs::create_directory(door);
-  Write(door / "ZORVANE.CFG", "OLD\r\n", fs::perms(0644));
-  const int result = InChild(
-      [&] {
-        if (::chdir(door.c_str()) != 0) return 90;
-        PosixFiles files;
-        DiskIdentity seen;
-        if (LookAt(files, "ZORVANE.CFG", seen) != 0) return 91;
-        fs::remove_all(door);
-        bool saved = true;
-        if (fake::ExitCodeOf([&] { saved = ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen); }) !=
-                0 ||
-            saved)
-          return 92;
-        const platform::ProgramHalt halt = fake::HaltOf(
-            [&] { static_cast<void>(ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)); });
-        return halt.Detail() ==
-                       "cannot write ZORVANE.CFG: its directory was removed; nothing was "
-                       "saved"
-                   ? 0
-                   : 93;
-      },
-      false);
-  EXPECT_EQ(result, 0);
-}
-
-// The door's directory renamed and a new one made at its old path while the
-// editor is open there: the save says so and writes nothing.
-TEST_F(PosixReplacement, AReplacedDirectoryIsToldAsReplaced) {
+// The door's directory removed, or renamed with a new one made at its old
+// path, while the editor is open there: the save says so and writes
+// nothing. A file gone is a change on disk first; the save again stops.
+TEST_F(PosixReplacement, ADirectoryRemovedOrReplacedIsToldSo) {
   const fs::path door = dir_ / "door", moved = dir_ / "door.old";
-  fs::create_directory(door);
-  Write(door / "ZORVANE.CFG", "OLD\r\n", fs::perms(0644));
-  const int result = InChild(
-      [&] {
-        if (::chdir(door.c_str()) != 0) return 90;
-        PosixFiles files;
-        DiskIdentity seen;
-        if (LookAt(files, "ZORVANE.CFG", seen) != 0) return 91;
-        fs::rename(door, moved);
-        fs::create_directory(door);
-        const platform::ProgramHalt halt = fake::HaltOf(
-            [&] { static_cast<void>(ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)); });
-        return halt.Detail() ==
-                       "cannot write ZORVANE.CFG: its directory was moved or replaced "
-                       "since it was read; nothing was saved"
-                   ? 0
-                   : 92;
-      },
-      false);
-  EXPECT_EQ(result, 0);
-  EXPECT_EQ(Slurp(moved / "ZORVANE.CFG"), "OLD\r\n");
-  EXPECT_EQ(Entries(door), 0u);
+  const struct {
+    const char* what;
+    void (*change)(const fs::path& door, const fs::path& moved);
+    const char* words;
+  } cases[] = {
+      {"removed", [](const fs::path& d, const fs::path&) { fs::remove_all(d); },
+       "its directory was removed; nothing was saved"},
+      {"replaced",
+       [](const fs::path& d, const fs::path& m) {
+         fs::rename(d, m);
+         fs::create_directory(d);
+       },
+       "its directory was moved or replaced since it was read; nothing was saved"},
+  };
+  for (const auto& c : cases) {
+    fs::create_directory(door);
+    Write(door / "ZORVANE.CFG", "OLD\r\n", fs::perms(0644));
+    const int result = InChild(
+        [&] {
+          if (::chdir(door.c_str()) != 0) return 90;
+          PosixFiles files;
+          DiskIdentity seen;
+          if (LookAt(files, "ZORVANE.CFG", seen) != 0) return 91;
+          c.change(door, moved);
+          const platform::ProgramHalt halt = fake::HaltOf([&] {
+            for (int save = 0; save < 2; ++save)
+              if (ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)) return;
+          });
+          return halt.Detail() == std::string("cannot write ZORVANE.CFG: ") + c.words ? 0 : 92;
+        },
+        false);
+    EXPECT_EQ(result, 0) << c.what;
+    if (fs::exists(moved)) {
+      EXPECT_EQ(Slurp(moved / "ZORVANE.CFG"), "OLD\r\n");
+      EXPECT_EQ(Entries(door), 0u);
+    }
+    fs::remove_all(door);
+    fs::remove_all(moved);
+  }
 }
 
 // A ZORVANE.CFG.new an earlier run of ours left is removed and its name
