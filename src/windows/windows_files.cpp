@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/run_errors.h"
+#include "windows/file_owner.h"
 #include "windows/system_words.h"
 #include "windows/wide_text.h"
 
@@ -16,23 +18,91 @@ constexpr uint32_t kReadWriteBits = 0666;
 constexpr uint32_t kAnyWrite = 0222;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kLargestChunk = 1u << 30;
+// The rename with flags (Windows 10 1607 on), which mingw-w64's headers
+// offer only for a Windows version number no build uses.
+constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 
-// Win32 handles carry 32 significant bits, so they travel as ints.
-HANDLE HandleOf(platform::FileHandle handle) {
-  return reinterpret_cast<HANDLE>(static_cast<intptr_t>(handle));
-}
-platform::FileHandle FileHandleOf(HANDLE handle) {
-  return static_cast<platform::FileHandle>(reinterpret_cast<intptr_t>(handle));
-}
+constexpr int64_t kNanosecondsPerFileTimeUnit = 100;
 
-// A plain file: no directory, device, pipe or console.
-bool IsDiskFile(HANDLE handle) {
+// A plain file: no directory, device, pipe or console, and no link when
+// links are not followed.
+bool IsDiskFile(HANDLE handle, bool follow) {
   BY_HANDLE_FILE_INFORMATION info;
+  const DWORD refused = FILE_ATTRIBUTE_DIRECTORY | (follow ? 0 : FILE_ATTRIBUTE_REPARSE_POINT);
   return GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info) &&
-         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+         (info.dwFileAttributes & refused) == 0;
+}
+
+// Nanoseconds since 1601, the file times' epoch.
+int64_t Nanoseconds(const FILETIME& time) {
+  const uint64_t units = (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  return int64_t(units) * kNanosecondsPerFileTimeUnit;
+}
+
+int64_t Now() {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  return Nanoseconds(now);
+}
+
+uint64_t Joined(DWORD high, DWORD low) {
+  return (uint64_t(high) << 32) | low;
+}
+
+// The rename with POSIX semantics, then the file's metadata to the disk;
+// answers the Windows error, or ERROR_SUCCESS.
+DWORD RenameOverOpenFile(const std::wstring& from, const std::wstring& to) {
+  const HANDLE file = CreateFileW(from.c_str(), DELETE | GENERIC_WRITE, kShareAll, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  const std::size_t name_bytes = to.size() * sizeof(wchar_t);
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name_bytes);
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+  rename->RootDirectory = nullptr;
+  rename->FileNameLength = DWORD(name_bytes);
+  std::copy(to.begin(), to.end(), rename->FileName);
+  DWORD error = ERROR_SUCCESS;
+  if (!SetFileInformationByHandle(file, kFileRenameInfoEx, rename, DWORD(buffer.size())) ||
+      !FlushFileBuffers(file))
+    error = GetLastError();
+  CloseHandle(file);
+  return error;
 }
 
 }  // namespace
+
+WindowsFiles::WindowsFiles() : started_ns_(Now()) {}
+
+platform::FileHandle WindowsFiles::Give(void* file, const std::string& rewrite_path) {
+  std::size_t slot = 0;
+  while (slot < slots_.size() && slots_[slot].in_use) ++slot;
+  if (slot == slots_.size()) slots_.emplace_back();
+  slots_[slot] = {file, true, rewrite_path};
+  return static_cast<platform::FileHandle>(slot);
+}
+
+void* WindowsFiles::HandleOf(platform::FileHandle handle) const {
+  if (handle < 0 || std::size_t(handle) >= slots_.size()) return INVALID_HANDLE_VALUE;
+  void* file = slots_[std::size_t(handle)].file;
+  return file != nullptr ? file : INVALID_HANDLE_VALUE;
+}
+
+bool WindowsFiles::LetGoOf(const std::string& path) {
+  bool held = false;
+  for (Slot& slot : slots_) {
+    if (!slot.in_use || slot.rewrite_path != path || slot.file == nullptr) continue;
+    CloseHandle(slot.file);
+    slot.file = nullptr;
+    held = true;
+  }
+  return held;
+}
+
+int WindowsFiles::Refused(const char* reason) {
+  last_failure_ = reason;
+  return platform::kAccessDenied;
+}
 
 int WindowsFiles::Failed(FileStep step) {
   return FailedWith(GetLastError(), step);
@@ -44,27 +114,30 @@ int WindowsFiles::FailedWith(uint32_t windows_error, FileStep step) {
 }
 
 // Others may go on reading, writing and renaming the file meanwhile, as on
-// Unix; a directory or device by the name is no file and answers 5.
+// Unix; a directory or device by the name is no file and answers 5. A
+// rewrite opens the name itself: a link there answers 5.
 int WindowsFiles::Open(const std::string& path, platform::OpenMode mode,
                        platform::FileHandle& handle) {
+  const bool follow = mode != platform::OpenMode::kRewrite;
   const DWORD access =
       mode == platform::OpenMode::kRead ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-  const HANDLE file = CreateFileW(WideOf(path).c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(WideOf(path).c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-      return FailedWith(ERROR_DIRECTORY, FileStep::kOpen);
+      return follow ? FailedWith(ERROR_DIRECTORY, FileStep::kOpen)
+                    : Refused("it is no regular file now");
     return FailedWith(error, FileStep::kOpen);
   }
-  if (IsDiskFile(file)) {
-    handle = FileHandleOf(file);
+  if (IsDiskFile(file, follow)) {
+    handle = Give(file, follow ? "" : path);
     return 0;
   }
   CloseHandle(file);
-  last_failure_ = "it is not a regular file";
-  return platform::kAccessDenied;
+  return Refused(follow ? "it is not a regular file" : "it is no regular file now");
 }
 
 int WindowsFiles::Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
@@ -96,8 +169,20 @@ int WindowsFiles::Sync(platform::FileHandle handle) {
   return FlushFileBuffers(HandleOf(handle)) ? 0 : Failed(FileStep::kWrite);
 }
 
+// A handle a rename let go of is closed already.
 int WindowsFiles::Close(platform::FileHandle handle) {
-  return CloseHandle(HandleOf(handle)) ? 0 : Failed(FileStep::kWrite);
+  const HANDLE file = HandleOf(handle);
+  if (handle >= 0 && std::size_t(handle) < slots_.size()) slots_[std::size_t(handle)] = {};
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  return CloseHandle(file) ? 0 : Failed(FileStep::kWrite);
+}
+
+int WindowsFiles::Identify(platform::FileHandle handle, platform::FileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(HandleOf(handle), &info)) return Failed(FileStep::kRead);
+  identity = {info.dwVolumeSerialNumber, Joined(info.nFileIndexHigh, info.nFileIndexLow),
+              Joined(info.nFileSizeHigh, info.nFileSizeLow), Nanoseconds(info.ftLastWriteTime)};
+  return 0;
 }
 
 int WindowsFiles::Rewind(platform::FileHandle handle) {
@@ -158,8 +243,8 @@ int WindowsFiles::ResolveLinks(const std::string& path, std::string& target) {
 
 int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts = {};
-  const HANDLE file = CreateFileW(WideOf(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE file = CreateFileW(WideOf(path).c_str(), READ_CONTROL, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return 0;
@@ -169,9 +254,11 @@ int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   const bool known = GetFileInformationByHandle(file, &info);
   const bool disk = GetFileType(file) == FILE_TYPE_DISK;
   const DWORD error = GetLastError();
+  facts.mine = known && OwnedByThisUser(file);
   CloseHandle(file);
   if (!known) return FailedWith(error, FileStep::kOpen);
   facts.exists = true;
+  facts.older_than_this_run = Nanoseconds(info.ftLastWriteTime) < started_ns_;
   const bool directory = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   facts.is_regular = disk && !directory;
   const bool read_only = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
@@ -179,6 +266,9 @@ int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts.permissions = read_only && !directory ? kReadOnlyBits : kReadWriteBits;
   facts.writable = (facts.permissions & kAnyWrite) != 0;
   facts.links = info.nNumberOfLinks;
+  // A process's current directory is held open without sharing its
+  // deletion, so it is never removed, renamed or replaced while current:
+  // `moved` stays false.
   return 0;
 }
 
@@ -188,7 +278,7 @@ int WindowsFiles::CreateNew(const std::string& path, platform::NewFileAccess,
   const HANDLE file = CreateFileW(WideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
-  handle = FileHandleOf(file);
+  handle = Give(file, "");
   return 0;
 }
 
@@ -205,13 +295,26 @@ int WindowsFiles::SetPermissions(platform::FileHandle handle, uint32_t permissio
              : Failed(FileStep::kOpen);
 }
 
-// The new file takes the name in one step that reaches the disk before it
-// returns.
+// The new file takes the name in one step that reaches the disk. The
+// rename through the new file's handle with POSIX semantics replaces a file
+// another handle holds open (as the save holds the old one). Where the
+// system or file system lacks it, MoveFileExW replaces, writing through;
+// an open file cannot be replaced that way, so the old file is let go of
+// first when this program holds it for a rewrite.
 int WindowsFiles::Rename(const std::string& from, const std::string& to) {
-  return MoveFileExW(WideOf(from).c_str(), WideOf(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : Failed(FileStep::kWrite);
+  const DWORD error = RenameOverOpenFile(WideOf(from), WideOf(to));
+  if (error == ERROR_SUCCESS) return 0;
+  if (error != ERROR_INVALID_PARAMETER && error != ERROR_NOT_SUPPORTED &&
+      error != ERROR_INVALID_FUNCTION)
+    return FailedWith(error, FileStep::kWrite);
+  constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  if (MoveFileExW(WideOf(from).c_str(), WideOf(to).c_str(), kFlags)) return 0;
+  const DWORD refused = GetLastError();
+  if (refused != ERROR_ACCESS_DENIED && refused != ERROR_SHARING_VIOLATION)
+    return FailedWith(refused, FileStep::kWrite);
+  if (!LetGoOf(to)) return FailedWith(refused, FileStep::kWrite);
+  return MoveFileExW(WideOf(from).c_str(), WideOf(to).c_str(), kFlags) ? 0
+                                                                       : Failed(FileStep::kWrite);
 }
 
 int WindowsFiles::Remove(const std::string& path) {

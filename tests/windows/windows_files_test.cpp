@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/disk_identity.h"
 #include "app/file_replacement.h"
 #include "platform/run_errors.h"
 #include "support/halt_of.h"
@@ -49,6 +50,20 @@ class WindowsFilesTest : public testing::Test {
   bool Exists(const std::string& path) {
     return GetFileAttributesW(WideOf(path).c_str()) != INVALID_FILE_ATTRIBUTES;
   }
+  // A save as the editor makes one: the file looked at, then replaced.
+  void Save(const std::string& bytes) {
+    DiskIdentity seen;
+    ASSERT_EQ(LookAt(files_, path_, seen), 0) << files_.LastFailure();
+    ASSERT_TRUE(ReplaceFile(files_, path_, bytes, seen));
+  }
+  platform::FileIdentity IdentityOf(const std::string& path) {
+    platform::FileHandle handle;
+    platform::FileIdentity identity;
+    EXPECT_EQ(files_.Open(path, platform::OpenMode::kRead, handle), 0);
+    EXPECT_EQ(files_.Identify(handle, identity), 0);
+    EXPECT_EQ(files_.Close(handle), 0);
+    return identity;
+  }
   platform::FileFacts Facts(const std::string& path) {
     platform::FileFacts facts;
     EXPECT_EQ(files_.Inspect(path, facts), 0) << files_.LastFailure();
@@ -61,10 +76,10 @@ class WindowsFilesTest : public testing::Test {
 
 TEST_F(WindowsFilesTest, ASaveReplacesTheFileByRenameWithExactlyTheBytes) {
   const std::string bytes = "C:\\BBS\\\r\n7\r\n10\r\n5\r\n2\r\n4\r\n1\r\nABC\r\nN\r\n";
-  ReplaceFile(files_, path_, bytes);
+  Save(bytes);
   EXPECT_EQ(Get(path_), bytes);
   Put(path_, "old and longer than the new bytes\r\n");
-  ReplaceFile(files_, path_, bytes);
+  Save(bytes);
   EXPECT_EQ(Get(path_), bytes);
   EXPECT_FALSE(Exists(path_ + ".new"));
   EXPECT_EQ(Facts(path_).links, 1u);
@@ -75,7 +90,7 @@ TEST_F(WindowsFilesTest, AFileWithAnotherNameIsRewrittenInPlaceAndKeepsIt) {
   const std::string other = directory_ + "/OTHER.CFG";
   ASSERT_TRUE(CreateHardLinkW(WideOf(other).c_str(), WideOf(path_).c_str(), nullptr));
   ASSERT_EQ(Facts(path_).links, 2u);
-  ReplaceFile(files_, path_, "new\r\n");
+  Save("new\r\n");
   EXPECT_EQ(Get(path_), "new\r\n");
   EXPECT_EQ(Get(other), "new\r\n");
   EXPECT_EQ(Facts(path_).links, 2u);
@@ -87,11 +102,58 @@ TEST_F(WindowsFilesTest, TheReadOnlyAttributeRefusesTheSaveWithErrorFiveAndTouch
   const platform::FileFacts facts = Facts(path_);
   EXPECT_FALSE(facts.writable);
   EXPECT_EQ(facts.permissions & 0222, 0u);
-  const platform::ProgramHalt halt = fake::HaltOf([&] { ReplaceFile(files_, path_, "new\r\n"); });
+  DiskIdentity seen;
+  ASSERT_EQ(LookAt(files_, path_, seen), 0);
+  const platform::ProgramHalt halt =
+      fake::HaltOf([&] { static_cast<void>(ReplaceFile(files_, path_, "new\r\n", seen)); });
   EXPECT_EQ(halt.ExitCode(), platform::kAccessDenied);
   EXPECT_NE(halt.Detail().find("read-only"), std::string::npos) << halt.Detail();
   EXPECT_EQ(Get(path_), "kept\r\n");
   EXPECT_FALSE(Exists(path_ + ".new"));
+}
+
+TEST_F(WindowsFilesTest, AFileIsKnownByItsFileIdNotItsNameOrBytes) {
+  Put(path_, "same bytes\r\n");
+  const std::string other = directory_ + "/OTHER.CFG";
+  Put(other, "same bytes\r\n");
+  const platform::FileIdentity first = IdentityOf(path_);
+  EXPECT_EQ(IdentityOf(path_), first);
+  EXPECT_NE(IdentityOf(other).file, first.file);
+  EXPECT_EQ(IdentityOf(other).size, first.size);
+  // Renamed over the name, the other file keeps its own identity.
+  const platform::FileIdentity moving = IdentityOf(other);
+  ASSERT_EQ(files_.Rename(other, path_), 0);
+  EXPECT_EQ(IdentityOf(path_).file, moving.file);
+  EXPECT_EQ(IdentityOf(path_).device, first.device);
+}
+
+TEST_F(WindowsFilesTest, AFileChangedOnDiskSinceTheLookIsNotSavedOverOnce) {
+  Put(path_, "read by the editor\r\n");
+  DiskIdentity seen;
+  ASSERT_EQ(LookAt(files_, path_, seen), 0);
+  Put(path_, "written by another program\r\n");
+  EXPECT_FALSE(ReplaceFile(files_, path_, "NEW\r\n", seen));
+  EXPECT_EQ(Get(path_), "written by another program\r\n");
+  EXPECT_FALSE(Exists(path_ + ".new"));
+  EXPECT_TRUE(ReplaceFile(files_, path_, "NEW\r\n", seen));
+  EXPECT_EQ(Get(path_), "NEW\r\n");
+}
+
+TEST_F(WindowsFilesTest, FilesOfThisRunAreNewerThanItsStartAndOwnedByThisUser) {
+  Put(path_, "x");
+  const platform::FileFacts made = Facts(path_);
+  EXPECT_TRUE(made.mine);
+  EXPECT_FALSE(made.older_than_this_run);
+  FILETIME old{};
+  SYSTEMTIME year{2001, 1, 1, 1, 0, 0, 0, 0};
+  SystemTimeToFileTime(&year, &old);
+  const HANDLE file = CreateFileW(WideOf(path_).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  SetFileTime(file, nullptr, nullptr, &old);
+  CloseHandle(file);
+  EXPECT_TRUE(Facts(path_).older_than_this_run);
+  EXPECT_FALSE(Facts(directory_).moved);
 }
 
 TEST_F(WindowsFilesTest, FailuresAnswerTheRunTimeNumbersWithTheSystemsWords) {

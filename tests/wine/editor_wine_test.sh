@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # zorvcfg.exe under Wine in tmux: Wine's console turns the pane's keys into
 # console input records and shows the screen buffer in the pane. The
-# start-up picture cell by cell, Tab, Alt with a letter, a typed value,
-# Alt+S saving the same bytes as on Unix, Escape and Ctrl+C saving nothing.
+# start-up picture's characters, Tab, Alt with a letter, a typed value,
+# Alt+S saving the same bytes as on Unix (a new file, then over it), Escape
+# and Ctrl+C saving nothing.
 # Usage: editor_wine_test.sh ZORVCFG_EXE, with WINEPREFIX made already.
 set -u
 source "$(dirname "$0")/../e2e/editor_helpers.sh" "$1"
@@ -56,6 +57,17 @@ keys Escape
 expect_end 0
 [ "$(od -c "$cfg")" = "$before" ] || fail "Escape changed ZORVANE.CFG"
 [ "$(ls -A "$door")" = ZORVANE.CFG ] || fail "the door holds $(ls -A "$door")"
+
+# Alt+S over the file there: the old one replaced whole, nothing left beside.
+start_on_wine
+keys M-r
+type_text 3
+wait_until "the rounds typed" row_has 10 "Number of Rounds 3·"
+keys M-s
+expect_end 0
+expect_file "Alt+S over a file" 'C:\BBS\' 7 10 3 2 4 1 ABC N
+[ "$(ls -A "$door")" = ZORVANE.CFG ] || fail "the door holds $(ls -A "$door")"
+before=$(od -c "$cfg")
 
 # Ctrl+C ends the editor at once, saving nothing.
 start_on_wine
