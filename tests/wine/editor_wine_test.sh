@@ -23,6 +23,17 @@ start_on_wine() {
   wait_long 60 "the first frame" pane_has "Enter complete path to your BBS drop file here"
 }
 
+# rounds_typed N: the editor started again, Alt+R, N typed and shown.
+rounds_typed() {
+  start_on_wine
+  keys M-r
+  type_text "$1"
+  wait_until "the rounds typed" row_has 10 "Number of Rounds $1·"
+}
+door_holds_only_the_file() {
+  [ "$(ls -A "$door")" = ZORVANE.CFG ] || fail "the door holds $(ls -A "$door")"
+}
+
 # The characters of the Unix build's golden picture. Its colours are
 # checked cell by cell in the unit tests: Wine's console drops the blue
 # background of some light grey cells on the way to the pane.
@@ -45,35 +56,26 @@ wait_until "the message typed" row_has 14 "Card back mEssage ABC"
 keys M-s
 expect_end 0
 expect_file "Alt+S" 'C:\BBS\' 7 10 5 2 4 1 ABC N
-[ "$(ls -A "$door")" = ZORVANE.CFG ] || fail "the door holds $(ls -A "$door")"
+door_holds_only_the_file
 
 # Escape after an edit leaves the file as it was.
 before=$(od -c "$cfg")
-start_on_wine
-keys M-r
-type_text 9
-wait_until "the rounds typed" row_has 10 "Number of Rounds 9·"
+rounds_typed 9
 keys Escape
 expect_end 0
 [ "$(od -c "$cfg")" = "$before" ] || fail "Escape changed ZORVANE.CFG"
-[ "$(ls -A "$door")" = ZORVANE.CFG ] || fail "the door holds $(ls -A "$door")"
+door_holds_only_the_file
 
 # Alt+S over the file there: the old one replaced whole, nothing left beside.
-start_on_wine
-keys M-r
-type_text 3
-wait_until "the rounds typed" row_has 10 "Number of Rounds 3·"
+rounds_typed 3
 keys M-s
 expect_end 0
 expect_file "Alt+S over a file" 'C:\BBS\' 7 10 3 2 4 1 ABC N
-[ "$(ls -A "$door")" = ZORVANE.CFG ] || fail "the door holds $(ls -A "$door")"
+door_holds_only_the_file
 before=$(od -c "$cfg")
 
 # Ctrl+C ends the editor at once, saving nothing.
-start_on_wine
-keys M-r
-type_text 8
-wait_until "the rounds typed" row_has 10 "Number of Rounds 8·"
+rounds_typed 8
 keys C-c
 wait_exit
 [ "$(exit_status)" != 0 ] || fail "Ctrl+C ended with 0"
