@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/run_errors.h"
+#include "windows/file_access.h"
 #include "windows/file_owner.h"
 #include "windows/system_words.h"
 #include "windows/wide_text.h"
@@ -272,11 +273,13 @@ int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   return 0;
 }
 
-// The new file gets the access the directory passes on to new files.
+// The new file gets the access the directory passes on to new files; its
+// handle may give it other access and owner (CopyAccess).
 int WindowsFiles::CreateNew(const std::string& path, platform::NewFileAccess,
                             platform::FileHandle& handle) {
-  const HANDLE file = CreateFileW(WideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE | WRITE_DAC | WRITE_OWNER;
+  const HANDLE file = CreateFileW(WideOf(path).c_str(), kAccess, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
   handle = Give(file, "");
   return 0;
@@ -286,10 +289,23 @@ int WindowsFiles::SetOwner(platform::FileHandle, uint32_t, uint32_t) {
   return 0;
 }
 
+// Before anything is written, the old file's access and attributes, all or
+// none: a new file without them would lose what they keep.
+int WindowsFiles::CopyAccess(platform::FileHandle old, platform::FileHandle fresh) {
+  DWORD error = GiveDescriptor(HandleOf(old), HandleOf(fresh));
+  if (error == ERROR_SUCCESS) error = GiveAttributes(HandleOf(old), HandleOf(fresh));
+  if (error == ERROR_SUCCESS) return 0;
+  last_failure_ = SystemWords(error);
+  return platform::kAccessDenied;
+}
+
+// Only the read-only attribute; times and the other attributes stay.
 int WindowsFiles::SetPermissions(platform::FileHandle handle, uint32_t permissions) {
+  FILE_BASIC_INFO now{};
+  if (!GetFileInformationByHandleEx(HandleOf(handle), FileBasicInfo, &now, sizeof now))
+    return Failed(FileStep::kOpen);
   FILE_BASIC_INFO basic{};
-  basic.FileAttributes =
-      (permissions & kAnyWrite) == 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+  basic.FileAttributes = WithReadOnly(now.FileAttributes, (permissions & kAnyWrite) == 0);
   return SetFileInformationByHandle(HandleOf(handle), FileBasicInfo, &basic, sizeof basic)
              ? 0
              : Failed(FileStep::kOpen);

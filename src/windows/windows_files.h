@@ -2,8 +2,9 @@
 // The file services on a Windows file system. Names are UTF-8 and go to
 // the wide-character calls; a handle is a slot in this object's table of
 // Win32 handles. The read-only attribute stands for mode bits without write
-// permission; files have no owner or group the save could give. A file's
-// identity is its volume serial number and file ID.
+// permission; files have no owner or group the save could give, but a
+// rename's new file gets the old one's security descriptor and attributes.
+// A file's identity is its volume serial number and file ID.
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class WindowsFiles : public platform::FileServices {
   int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
   int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
+  int CopyAccess(platform::FileHandle old, platform::FileHandle fresh) override;
   int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;

@@ -147,9 +147,12 @@ struct Step {
 // Where the name leads and whether it is still what was read: nothing is
 // written yet.
 std::vector<Step> LookSteps() {
-  return {{"ResolveLinks", 3, 3, After::kOldBytes}, {"Inspect", 5, 5, After::kOldBytes},
-          {"Open", 4, 4, After::kOldBytes},         {"Identify", 100, 100, After::kOldBytes},
-          {"Read", 100, 100, After::kOldBytes},     {"Read", 100, 100, After::kOldBytes},
+  return {{"ResolveLinks", 3, 3, After::kOldBytes},
+          {"Inspect", 5, 5, After::kOldBytes},
+          {"Open", 4, 4, After::kOldBytes},
+          {"Identify", 100, 100, After::kOldBytes},
+          {"Read", 100, 100, After::kOldBytes},
+          {"Read", 100, 100, After::kOldBytes},
           // The directory still the one the program started in.
           {"Inspect", 5, 5, After::kOldBytes}};
 }
@@ -180,6 +183,8 @@ const Scenario kScenarios[] = {
      Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
                         // Not given the owner: rewritten in place instead.
                         {"SetOwner", 5, 0, After::kNewBytes},
+                        // Nor the rest of its access: the same.
+                        {"CopyAccess", 5, 0, After::kNewBytes},
                         {"SetPermissions", 5, 5, After::kOldBytes},
                         {"Write", 101, 101, After::kOldBytes},
                         {"Sync", 101, 101, After::kOldBytes},
