@@ -12,6 +12,7 @@
 namespace zv {
 
 ConfigRecord Config;
+Findings ConfigFindings;
 
 namespace {
 
@@ -20,7 +21,11 @@ std::string config_name;
 
 void ReadConfig(TextReader& reader) {
   platform::RunErrorIf(reader.TakeError());
-  for (const Setting& setting : kSettings) ReadSetting(setting, reader, Config);
+  for (const Setting& setting : kSettings)
+    NoteSetting(setting, Config, ReadSetting(setting, reader, Config), ConfigFindings);
+  const TextReader::Rest rest = reader.ReadRest();
+  platform::RunErrorIf(reader.TakeError());
+  NoteFileShape(reader.Met(), rest, ConfigFindings);
   reader.Close();
   platform::RunErrorIf(reader.TakeError());
 }
@@ -54,9 +59,13 @@ bool ConfigFileBound() {
 }
 
 void LoadConfig() {
+  ConfigFindings.clear();
   if (!FileExists(*config_files, config_name)) {
     Config = ConfigRecord{};
-    return;
+    // One that opens for reading only is read, and said to fail on saving.
+    const std::string reason = config_files->LastFailure();
+    if (!FileReadable(*config_files, config_name)) return;
+    ConfigFindings.push_back(CannotBeWritten(reason));
   }
   TextReader reader(*config_files, config_name);
   try {

@@ -3,6 +3,7 @@
 // text rules, and written back from the editor's field texts.
 #include <string>
 
+#include "app/config_findings.h"
 #include "app/config_settings.h"
 #include "platform/file_services.h"
 
@@ -30,8 +31,12 @@ class ConfigFileBinding {
 // Whether a ConfigFileBinding lives.
 bool ConfigFileBound();
 
+// What the last LoadConfig found that the editor would not keep as it
+// stands, in the file's order, a file that cannot be written first.
+extern Findings ConfigFindings;
+
 // Fills Config from the file, or with the defaults when the file does not
-// open for reading and writing.
+// open for reading. A file that opens for reading only is read too.
 void LoadConfig();
 
 // The record's settings as the editor's fields start with them: the numbers

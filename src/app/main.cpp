@@ -1,7 +1,5 @@
 // zorvcfg: the Zorvane configuration editor on the controlling terminal,
 // and its check of ZORVANE.CFG without one.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,16 +8,21 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/config_check.h"
+#include "app/config_set.h"
 #include "app/outcome.h"
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
+#include "terminal/presenter/cp437.h"
+#include "terminal/services/file_place.h"
 #include "terminal/services/posix_files.h"
 #include "terminal/services/terminal_pc.h"
+#include "terminal/services/unseen_pc.h"
 
 namespace {
 
@@ -50,12 +53,14 @@ Outcome Guarded(Action action) {
   }
 }
 
-Outcome EditOnTerminal() {
+Outcome EditOnTerminal(const zv::terminal::FilePlace& place) {
   try {
     // The terminal is given back when `terminal` goes, on every way out;
     // only then is anything printed.
     const std::unique_ptr<zv::terminal::TerminalPc> terminal = zv::terminal::TerminalPc::Open();
-    return Guarded([&] { return Outcome{zv::RunProgram(terminal->Services()), "", ""}; });
+    return Guarded([&] {
+      return Outcome{zv::RunProgram(terminal->Services(), place.name), "", ""};
+    });
   } catch (const zv::terminal::TerminalUnusable& unusable) {
     return {kCannotRun, "", std::string(unusable.what()) + "\n"};
   } catch (const std::exception& failure) {
@@ -64,15 +69,29 @@ Outcome EditOnTerminal() {
   }
 }
 
-Outcome CheckOnDisk() {
-  zv::terminal::PosixFiles files;
-  return Guarded([&] { return zv::CheckConfig(files); });
+zv::CheckRequest RequestFor(const zv::CommandLine& line, const zv::terminal::FilePlace& place) {
+  zv::CheckRequest request;
+  request.format = line.format;
+  request.strict = line.strict;
+  request.shown = place.shown;
+  if (!place.other_case.empty())
+    request.place_findings.push_back("is not there, but " + place.other_case +
+                                     " is: the door reads only ZORVANE.CFG");
+  request.code_point = zv::terminal::Cp437ToUnicode;
+  return request;
 }
 
-// After a failed chdir.
-Outcome NoSuchDirectory(const std::string& directory) {
-  return {kWrongCommandLine, "",
-          "zorvcfg: cannot change into '" + directory + "': " + std::strerror(errno) + "\n"};
+Outcome WithoutTerminal(const zv::CommandLine& line, const zv::terminal::FilePlace& place) {
+  if (line.command == zv::Command::kSet) {
+    zv::terminal::UnseenPc pc;
+    return Guarded(
+        [&] { return zv::SetSettings(pc.Services(), place.name, place.shown, line.assignments); });
+  }
+  zv::terminal::PosixFiles files;
+  const zv::CheckRequest request = RequestFor(line, place);
+  if (line.command == zv::Command::kGet)
+    return Guarded([&] { return zv::GetSetting(files, place.name, request, *line.setting); });
+  return Guarded([&] { return zv::CheckConfig(files, place.name, request); });
 }
 
 Outcome Run(const zv::CommandLine& line) {
@@ -85,13 +104,17 @@ Outcome Run(const zv::CommandLine& line) {
       return {kWrongCommandLine, "", "zorvcfg: " + line.problem + "\n" + zv::UsageText()};
     case zv::Command::kEdit:
     case zv::Command::kCheck:
+    case zv::Command::kGet:
+    case zv::Command::kSet:
       break;
   }
-  // ZORVANE.CFG is always the plain name, so the directory is made current
+  // The file is always a plain name, so its directory is made current
   // before anything else.
-  if (line.directory && ::chdir(line.directory->c_str()) != 0)
-    return NoSuchDirectory(*line.directory);
-  return line.command == zv::Command::kCheck ? CheckOnDisk() : EditOnTerminal();
+  const auto place = zv::terminal::EnterPlace(line.directory, line.command == zv::Command::kSet);
+  if (const auto* problem = std::get_if<std::string>(&place))
+    return {kWrongCommandLine, "", *problem + "\n"};
+  const auto& found = std::get<zv::terminal::FilePlace>(place);
+  return line.command == zv::Command::kEdit ? EditOnTerminal(found) : WithoutTerminal(line, found);
 }
 
 // Standard output carries only the report or what was asked for, so it can

@@ -13,14 +13,18 @@ namespace zv {
 // without an error; an empty name is never looked for.
 bool FileExists(platform::FileServices& files, const std::string& name);
 
+// True when the file opens for reading and closes again without an error.
+bool FileReadable(platform::FileServices& files, const std::string& name);
+
 // "-5", "0", "32767": no blanks, no leading zeros, no "+".
 std::string IntText(int32_t value);
 
 // a..z to A..Z; every other byte, those above 127 included, as it is.
 std::string UpperText(std::string text);
 
-// Start-up, then bind ZORVANE.CFG, load it, edit it, clear the screen.
-// Returns the exit code; failures leave as platform::ProgramHalt.
-int RunProgram(const platform::Pc& pc);
+// Start-up, then bind the file (ZORVANE.CFG unless given), load it, edit
+// it, clear the screen. Returns the exit code; failures leave as
+// platform::ProgramHalt.
+int RunProgram(const platform::Pc& pc, const std::string& name = "ZORVANE.CFG");
 
 }  // namespace zv
