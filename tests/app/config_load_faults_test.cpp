@@ -1,6 +1,7 @@
-// Each call of a load fails in turn, once: the probe that tells whether the
-// file is there gives the defaults; after it every failure stops with its
-// own error. The file is never touched and no handle stays open.
+// Each call of a load fails in turn, once: a failing probe for reading and
+// writing leaves the file read for reading only; after it every failure
+// stops with its own error. The file is never touched and no handle stays
+// open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ const std::string kFile = std::string(300, 'P') + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n
 const std::map<std::string, int> kInjected = {{"Open", 2}, {"Read", 100}, {"Close", 101}};
 constexpr std::size_t kProbeCalls = 2;  // open for reading and writing, close
 
-TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
+TEST(ConfigLoadFaults, EachCallFailingGivesTheFileReadForReadingOnlyOrItsError) {
   fake::FakeFiles clean;
   clean.AddFile(kName, kFile);
   const ConfigFileBinding binding(clean, kName);
@@ -44,7 +45,8 @@ TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
     Config.Rounds = 99;
     if (at < kProbeCalls) {
       EXPECT_EQ(fake::ExitCodeOf([] { LoadConfig(); }), 0) << what;
-      EXPECT_EQ(Config, ConfigRecord{}) << what << ": the defaults";
+      EXPECT_EQ(Config, loaded) << what << ": read for reading only";
+      EXPECT_TRUE(ConfigFindings.at(0).starts_with("cannot be written")) << what;
     } else {
       const platform::ProgramHalt halt = fake::HaltOf([] { LoadConfig(); });
       char expected[32];
