@@ -12,7 +12,7 @@ constexpr char kUsage[] =
     "       zorvcfg --check [--strict] [--format=lines|json] [DIRECTORY|FILE]\n"
     "       zorvcfg --get NAME [--format=json] [DIRECTORY|FILE]\n"
     "       zorvcfg --set NAME=VALUE... [DIRECTORY|FILE]\n"
-    "       zorvcfg --help | --version\n";
+    "       zorvcfg -h | --help | --version\n";
 
 constexpr char kAbout[] =
     "\n"
@@ -38,7 +38,7 @@ constexpr char kAbout[] =
     "             in, and save as the editor does; prints \"changed\", or\n"
     "             \"unchanged\" when the file already holds those values (it is\n"
     "             then not written); without a file it starts from the defaults\n"
-    "  --help     show this text and exit\n"
+    "  -h, --help show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
     "Names: path, games, max-games, rounds, makeup-days, color, card-back-color,\n"
@@ -108,7 +108,7 @@ std::optional<std::string> TakeOption(Gathered& gathered, std::string_view argum
   } else if (argument.starts_with("--format=")) {
     if (gathered.format) return "'--format' is given twice";
     gathered.format = argument.substr(9);
-  } else if (argument == "--help" || argument == "--version") {
+  } else if (argument == "--help" || argument == "-h" || argument == "--version") {
     return Quoted(argument) + " goes alone";
   } else {
     return "unknown option " + Quoted(argument);
@@ -176,7 +176,8 @@ std::optional<std::string> SortOperands(CommandLine& line, const std::vector<Ope
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
-  if (arguments.size() == 1 && arguments[0] == "--help") return Only(Command::kHelp);
+  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
+    return Only(Command::kHelp);
   if (arguments.size() == 1 && arguments[0] == "--version") return Only(Command::kVersion);
   Gathered gathered;
   bool options_ended = false;
