@@ -73,8 +73,7 @@ void NoteSetting(const Setting& setting, const ConfigRecord& config, const std::
 }
 
 void NoteFileShape(const TextReader::Seen& seen, const TextReader::Rest& rest, Findings& findings) {
-  if (seen.lone_lf)
-    findings.push_back("has line ends of LF alone, which the editor reads as part of a line");
+  if (seen.lone_lf) findings.push_back("has line ends of LF alone: it reads as one line");
   if (seen.lone_cr) findings.push_back("has line ends of CR alone; a save writes CR LF");
   if (rest.after_ctrl_z || (seen.ctrl_z_stop && rest.bytes)) {
     findings.push_back(std::string(kKeepsLess) + "a Ctrl-Z before the end hides what follows it");
@@ -85,6 +84,10 @@ void NoteFileShape(const TextReader::Seen& seen, const TextReader::Rest& rest, F
 
 std::string CannotBeWritten(const std::string& reason) {
   return "cannot be written (" + reason + "): Save will fail";
+}
+
+std::string OnlyInOtherCase(const std::string& other) {
+  return "is absent; " + other + " is not read";
 }
 
 }  // namespace zv

@@ -24,6 +24,9 @@ void NoteFileShape(const TextReader::Seen& seen, const TextReader::Rest& rest, F
 // For a file that opens for reading only.
 std::string CannotBeWritten(const std::string& reason);
 
+// For ZORVANE.CFG absent beside `other`, its name in another case.
+std::string OnlyInOtherCase(const std::string& other);
+
 // Whether a number's decimal text fits the input positions of its picture.
 bool FitsPicture(const Setting& setting, int16_t value);
 

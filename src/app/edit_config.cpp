@@ -54,6 +54,12 @@ void EditConfig() {
     problem_shown = false;
     return kNoAction;
   };
+  // What the load found that the editor would not keep, until the operator
+  // moves on.
+  if (!ConfigFindings.empty()) {
+    ShowProblem(FitHintBar(kConfigFileName, ConfigFindings.front()));
+    problem_shown = true;
+  }
   do {
     EditResult = form.Run();
   } while (EditResult != kCancel && !AcceptForSaving(items, form, problem_shown));

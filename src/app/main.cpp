@@ -53,13 +53,19 @@ Outcome Guarded(Action action) {
   }
 }
 
+zv::Findings PlaceFindings(const zv::terminal::FilePlace& place) {
+  if (place.other_case.empty()) return {};
+  return {zv::OnlyInOtherCase(place.other_case)};
+}
+
 Outcome EditOnTerminal(const zv::terminal::FilePlace& place) {
   try {
     // The terminal is given back when `terminal` goes, on every way out;
     // only then is anything printed.
     const std::unique_ptr<zv::terminal::TerminalPc> terminal = zv::terminal::TerminalPc::Open();
     return Guarded([&] {
-      return Outcome{zv::RunProgram(terminal->Services(), place.name), "", ""};
+      return Outcome{zv::RunProgram(terminal->Services(), place.name, PlaceFindings(place)), "",
+                     ""};
     });
   } catch (const zv::terminal::TerminalUnusable& unusable) {
     return {kCannotRun, "", std::string(unusable.what()) + "\n"};
@@ -74,9 +80,7 @@ zv::CheckRequest RequestFor(const zv::CommandLine& line, const zv::terminal::Fil
   request.format = line.format;
   request.strict = line.strict;
   request.shown = place.shown;
-  if (!place.other_case.empty())
-    request.place_findings.push_back("is not there, but " + place.other_case +
-                                     " is: the door reads only ZORVANE.CFG");
+  request.place_findings = PlaceFindings(place);
   request.code_point = zv::terminal::Cp437ToUnicode;
   return request;
 }

@@ -3,6 +3,7 @@
 // module.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/file_services.h"
 #include "platform/pc.h"
@@ -23,8 +24,10 @@ std::string IntText(int32_t value);
 std::string UpperText(std::string text);
 
 // Start-up, then bind the file (ZORVANE.CFG unless given), load it, edit
-// it, clear the screen. Returns the exit code; failures leave as
-// platform::ProgramHalt.
-int RunProgram(const platform::Pc& pc, const std::string& name = "ZORVANE.CFG");
+// it, clear the screen; what was found of the file's name before comes
+// first among the load's findings. Returns the exit code; failures leave
+// as platform::ProgramHalt.
+int RunProgram(const platform::Pc& pc, const std::string& name = "ZORVANE.CFG",
+               const std::vector<std::string>& name_findings = {});
 
 }  // namespace zv

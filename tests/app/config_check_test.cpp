@@ -25,8 +25,7 @@ TEST(ConfigCheck, ShowsBytesThatAreNoTextAsHex) {
             "Card back mEssage: \\x82Z\n"
             "Keep Log file?: \\x1A\n");
   EXPECT_EQ(outcome.message,
-            "zorvcfg: ZORVANE.CFG has line ends of LF alone, which the editor reads as part of a "
-            "line\n");
+            "zorvcfg: ZORVANE.CFG has line ends of LF alone: it reads as one line\n");
 }
 
 TEST(ConfigCheck, AFileTheEditorWouldNotLoadIsSaidAsSuch) {

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindingCase{"an_empty_line_after_the_ninth", Lines(kGood) + "\r\n", {}},
         FindingCase{"lf_line_ends",
                     "C:\\BBS\\\n2\n10\n5\n2\n4\n1\nZOR\nN\n",
-                    {"has line ends of LF alone, which the editor reads as part of a line"}},
+                    {"has line ends of LF alone: it reads as one line"}},
         FindingCase{"cr_line_ends",
                     "C:\\BBS\\\r2\r10\r5\r2\r4\r1\rZOR\rN\r",
                     {"has line ends of CR alone; a save writes CR LF"}},

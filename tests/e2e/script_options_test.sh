@@ -96,7 +96,7 @@ check_warns() {
   json_parses "$3"
 }
 check_warns 'C:\\BBS\\\n2\n10\n5\n2\n4\n1\nZOR\nN\n' \
-  "has line ends of LF alone, which the editor reads as part of a line" "LF line ends"
+  "has line ends of LF alone: it reads as one line" "LF line ends"
 check_warns "$(printf 'A%.0s' {1..300})\r\n2\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n" \
   "holds more than the editor keeps: the path is cut to 40 characters" "a 300-character path"
 check_warns "${good}TENTH\r\n" \
@@ -104,7 +104,7 @@ check_warns "${good}TENTH\r\n" \
 rm "$door/ZORVANE.CFG"
 printf "$good" >"$door/zorvane.cfg"
 run --check door
-grep -qxF "zorvcfg: door/ZORVANE.CFG is not there, but zorvane.cfg is: the door reads only ZORVANE.CFG" \
+grep -qxF "zorvcfg: door/ZORVANE.CFG is absent; zorvane.cfg is not read" \
   "$work/err" || fail "lower-case name: said '$(cat "$work/err")'"
 run --check --strict door
 [ "$(cat "$work/status")" = 12 ] || fail "lower-case name --strict: exit code $(cat "$work/status")"
@@ -124,14 +124,27 @@ run --check --format=json door
 python3 -c 'import json,sys; d=json.load(sys.stdin); assert d["errors"] and "path" not in d' \
   <"$work/out" || fail "JSON of a bad file: $(cat "$work/out")"
 
-# A file this user cannot write is read and said to be so.
-if [ "$(id -u)" != 0 ]; then
-  printf "$good" >"$door/ZORVANE.CFG"
-  chmod 444 "$door/ZORVANE.CFG"
-  run --get games door
-  expect 0 3 "" "--get of a read-only file"
-  run --check door
-  grep -qF "cannot be written (Permission denied): Save will fail" "$work/err" || fail "read-only: $(cat "$work/err")"
-  chmod 644 "$door/ZORVANE.CFG"
+# A file this user cannot write is read and said to be so (as root, run
+# as nobody, who then owns nothing here).
+printf "$good" >"$door/ZORVANE.CFG"
+chmod 444 "$door/ZORVANE.CFG"
+as_user=""
+if [ "$(id -u)" = 0 ] && id nobody >/dev/null 2>&1 && command -v setpriv >/dev/null; then
+  as_user="setpriv --reuid=$(id -u nobody) --regid=$(id -g nobody) --clear-groups"
+  chmod 755 "$work" "$door"
 fi
+if [ "$(id -u)" != 0 ] || [ -n "$as_user" ]; then
+  (cd "$work" && setsid -w $as_user "$zorvcfg" --get games door </dev/null >"$work/out" 2>"$work/err")
+  echo $? >"$work/status"
+  expect 0 3 "" "--get of a read-only file"
+  (cd "$work" && setsid -w $as_user "$zorvcfg" --check --strict door </dev/null >"$work/out" 2>"$work/err")
+  echo $? >"$work/status"
+  [ "$(cat "$work/status")" = 12 ] || fail "read-only --strict: exit code $(cat "$work/status")"
+  grep -qxF "zorvcfg: door/ZORVANE.CFG cannot be written (Permission denied): Save will fail" \
+    "$work/err" || fail "read-only: said '$(cat "$work/err")'"
+  grep -qxF "Games per day: 3" "$work/out" || fail "read-only: printed '$(cat "$work/out")'"
+else
+  echo "SKIP read-only file: running as root without the user nobody or setpriv"
+fi
+chmod 644 "$door/ZORVANE.CFG"
 echo "script options: ok"
