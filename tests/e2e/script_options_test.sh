@@ -5,6 +5,7 @@
 # that a JSON parser takes.
 set -u
 zorvcfg=$(realpath "$1")
+build=$(realpath "$2")
 source "$(dirname "$0")/tmux_helpers.sh"
 
 door="$work/door"
@@ -61,7 +62,6 @@ expect 10 "" 'zorvcfg: games: "100" does not fit "##"' "--set games=100"
 rm "$door/ZORVANE.CFG"
 run --set games=4 keep-log=y door
 expect 0 changed "" "first set"
-stamp=$(stat -c %Y.%i "$door/ZORVANE.CFG")
 touch -d '2001-01-01' "$door/ZORVANE.CFG"
 stamp=$(stat -c %Y.%i "$door/ZORVANE.CFG")
 run --set games=4 keep-log=Y door
@@ -69,6 +69,19 @@ expect 0 unchanged "" "second set"
 [ "$(stat -c %Y.%i "$door/ZORVANE.CFG")" = "$stamp" ] || fail "the second set touched the file"
 run --check --strict door
 [ "$(cat "$work/status")" = 0 ] || fail "check after set: $(cat "$work/err")"
+
+# Another writer changes the file after this run read it to its end and
+# before it writes: exit 11, nothing written, the other writer's bytes kept.
+printf "$good" >"$door/ZORVANE.CFG"
+(cd "$work" && ZORVANE_TEST_FILE="$door/ZORVANE.CFG" ZORVANE_TEST_BYTES=$'OTHER\r\n' \
+  LD_PRELOAD="$build/libchange_after_read.so" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+  setsid -w "$zorvcfg" --set games=4 door </dev/null >"$work/out" 2>"$work/err")
+echo $? >"$work/status"
+expect 11 "" "zorvcfg: door/ZORVANE.CFG changed after it was read; nothing is written" \
+  "a file changed between read and write"
+[ "$(cat "$door/ZORVANE.CFG")" = $'OTHER\r' ] || fail "the other writer's file: $(od -c "$door/ZORVANE.CFG")"
+[ "$(ls -A "$door")" = ZORVANE.CFG ] || fail "files beside it: $(ls -A "$door")"
 
 # A FILE of any name; a new one in an existing directory for --set.
 printf "$good" >"$work/door.conf.tmp"
