@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +19,8 @@
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
+#include "terminal/charset/charset.h"
+#include "terminal/charset/typed_text.h"
 #include "terminal/presenter/cp437.h"
 #include "terminal/services/file_place.h"
 #include "terminal/services/posix_files.h"
@@ -85,12 +88,35 @@ zv::CheckRequest RequestFor(const zv::CommandLine& line, const zv::terminal::Fil
   return request;
 }
 
-Outcome WithoutTerminal(const zv::CommandLine& line, const zv::terminal::FilePlace& place) {
-  if (line.command == zv::Command::kSet) {
-    zv::terminal::UnseenPc pc;
-    return Guarded(
-        [&] { return zv::SetSettings(pc.Services(), place.name, place.shown, line.assignments); });
+// --set's values as typing them on the terminal gives them; a character
+// code page 437 lacks is refused.
+std::variant<std::vector<zv::Assignment>, Outcome> TypedValues(const zv::CommandLine& line) {
+  const zv::terminal::Charset charset = zv::terminal::CharsetNamed(zv::terminal::LocaleCodeset());
+  std::vector<zv::Assignment> typed;
+  for (const zv::Assignment& assignment : line.assignments) {
+    const std::optional<std::string> bytes = zv::terminal::TypedBytes(assignment.value, charset);
+    if (!bytes)
+      return Outcome{zv::kValueRefused, "",
+                     "zorvcfg: " + std::string(assignment.setting->script_name) + ": \"" +
+                         zv::VisibleText(assignment.value) +
+                         "\" holds a character code page 437 does not have\n"};
+    typed.push_back({assignment.setting, *bytes});
   }
+  return typed;
+}
+
+Outcome SetOnDisk(const zv::CommandLine& line, const zv::terminal::FilePlace& place) {
+  const auto values = TypedValues(line);
+  if (const auto* refused = std::get_if<Outcome>(&values)) return *refused;
+  zv::terminal::UnseenPc pc;
+  return Guarded([&] {
+    return zv::SetSettings(pc.Services(), place.name, place.shown,
+                           std::get<std::vector<zv::Assignment>>(values));
+  });
+}
+
+Outcome WithoutTerminal(const zv::CommandLine& line, const zv::terminal::FilePlace& place) {
+  if (line.command == zv::Command::kSet) return SetOnDisk(line, place);
   zv::terminal::PosixFiles files;
   const zv::CheckRequest request = RequestFor(line, place);
   if (line.command == zv::Command::kGet)

@@ -58,6 +58,16 @@ done
 run --set games=100 door
 expect 10 "" 'zorvcfg: games: "100" does not fit "##"' "--set games=100"
 
+# Values in the locale's UTF-8, as typing them gives them: code page 437.
+export LC_ALL=C.UTF-8
+run --set message=$'\xc3\xa9\xe2\x94\x8c' door
+expect 0 changed "" "--set message in UTF-8"
+[ "$(sed -n 8p "$door/ZORVANE.CFG" | od -An -tx1 | tr -d ' ')" = 82da0d0a ] ||
+  fail "--set message in UTF-8 saved $(sed -n 8p "$door/ZORVANE.CFG" | od -An -tx1)"
+run --set message=$'\xe2\x82\xac' door
+[ "$(cat "$work/status")" = 10 ] || fail "--set of a euro sign: exit code $(cat "$work/status")"
+unset LC_ALL
+
 # As a configuration tool: set, set again (untouched), check.
 rm "$door/ZORVANE.CFG"
 run --set games=4 keep-log=y door
