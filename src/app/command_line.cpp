@@ -83,6 +83,8 @@ struct Operand {
 struct Gathered {
   CommandLine line;
   std::vector<Operand> operands;
+  // --get's NAME: the first operand after it.
+  std::size_t name_at = 0;
   std::optional<std::string_view> format;
 };
 
@@ -102,6 +104,7 @@ std::optional<std::string> TakeOption(Gathered& gathered, std::string_view argum
     if (line.command == CommandOf(argument)) return Quoted(argument) + " is given twice";
     if (line.command != Command::kEdit) return "one of --check, --get and --set only";
     line.command = CommandOf(argument);
+    gathered.name_at = gathered.operands.size();
   } else if (argument == "--strict") {
     if (line.strict) return "'--strict' is given twice";
     line.strict = true;
@@ -151,18 +154,18 @@ std::optional<std::string> TakeAssignment(CommandLine& line, std::string_view op
   return std::nullopt;
 }
 
-// The operands by the command: --get's NAME first, --set's NAME=VALUE
+// The operands by the command: --get's NAME, --set's NAME=VALUE
 // arguments, and one place.
-std::optional<std::string> SortOperands(CommandLine& line, const std::vector<Operand>& operands) {
-  std::size_t first = 0;
+std::optional<std::string> SortOperands(CommandLine& line, const Gathered& gathered) {
+  const std::vector<Operand>& operands = gathered.operands;
   if (line.command == Command::kGet) {
-    if (operands.empty()) return "--get needs a NAME";
-    line.setting = FindSetting(operands[0].text);
-    if (line.setting == nullptr) return UnknownName(operands[0].text);
-    first = 1;
+    if (gathered.name_at >= operands.size()) return "--get needs a NAME";
+    line.setting = FindSetting(operands[gathered.name_at].text);
+    if (line.setting == nullptr) return UnknownName(operands[gathered.name_at].text);
   }
-  for (std::size_t i = first; i < operands.size(); ++i) {
+  for (std::size_t i = 0; i < operands.size(); ++i) {
     const Operand& operand = operands[i];
+    if (line.command == Command::kGet && i == gathered.name_at) continue;
     const bool assigns = line.command == Command::kSet && operand.may_assign &&
                          operand.text.find('=') != std::string_view::npos;
     const std::optional<std::string> problem =
@@ -194,8 +197,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   CommandLine& line = gathered.line;
   if (std::optional<std::string> problem = SetFormat(line, gathered.format)) return Wrong(*problem);
-  if (std::optional<std::string> problem = SortOperands(line, gathered.operands))
-    return Wrong(*problem);
+  if (std::optional<std::string> problem = SortOperands(line, gathered)) return Wrong(*problem);
   return line;
 }
 
