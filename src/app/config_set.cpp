@@ -1,5 +1,6 @@
 #include "app/config_set.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "app/config_file.h"
@@ -15,17 +16,25 @@ namespace {
 constexpr KeyCode kClearField = AltLetter('D');
 constexpr uint8_t kFirstTypedChar = 32;
 
-// The whole file, or none when it does not open for reading.
-std::optional<std::string> FileBytes(platform::FileServices& files, const std::string& name) {
+// The file's first bytes, at least `limit` of them where it has them; none
+// when it does not open for reading.
+std::optional<std::string> FileStart(platform::FileServices& files, const std::string& name,
+                                     std::size_t limit) {
   platform::FileHandle handle;
   if (files.Open(name, platform::OpenMode::kRead, handle) != 0) return std::nullopt;
   std::string bytes;
   uint8_t buffer[512];
   std::size_t got = 0;
-  while (files.Read(handle, buffer, sizeof buffer, got) == 0 && got > 0)
+  while (bytes.size() < limit && files.Read(handle, buffer, sizeof buffer, got) == 0 && got > 0)
     bytes.append(reinterpret_cast<const char*>(buffer), got);
   static_cast<void>(files.Close(handle));
   return bytes;
+}
+
+// Whether the file holds exactly these bytes now; the reading stops once
+// past their length, however large the file is.
+bool FileHolds(platform::FileServices& files, const std::string& name, const std::string& bytes) {
+  return FileStart(files, name, bytes.size() + 1) == bytes;
 }
 
 // The operator's way: into the field, its text cleared, each character
@@ -80,13 +89,13 @@ Outcome SetSettings(const platform::Pc& pc, const std::string& name, const std::
                     const std::vector<Assignment>& assignments) {
   const RunTime run_time(pc);
   const ConfigFileBinding binding(pc.files, name);
-  const std::optional<std::string> read = FileBytes(pc.files, name);
+  const std::optional<std::string> read = FileStart(pc.files, name, SIZE_MAX);
   LoadConfig();
   EditorItems items;
   if (std::optional<Outcome> refused = TypeAll(items, assignments)) return *refused;
   const ConfigTexts texts = items.Texts();
-  if (read && *read == ConfigFileBytes(texts)) return {0, "unchanged\n", ""};
-  if (FileBytes(pc.files, name) != read)
+  if (FileHolds(pc.files, name, ConfigFileBytes(texts))) return {0, "unchanged\n", ""};
+  if (FileStart(pc.files, name, SIZE_MAX) != read)
     return {kChangedMeanwhile, "",
             "zorvcfg: " + shown + " changed after it was read; nothing is written\n"};
   SaveConfig(texts);
