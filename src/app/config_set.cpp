@@ -6,6 +6,7 @@
 #include "app/config_file.h"
 #include "app/editor_items.h"
 #include "app/plain_lines.h"
+#include "app/program_flow.h"
 #include "app/run_time.h"
 #include "input/key_codes.h"
 
@@ -55,8 +56,10 @@ bool TypeInto(TextField& field, const std::string& value) {
 }
 
 std::string WhatItTakes(const Setting& setting) {
-  if (setting.picture.empty()) return "its " + std::to_string(setting.width) + " columns";
-  return "\"" + std::string(setting.picture) + "\"";
+  std::string what = setting.picture.empty() ? "its " : "\"";
+  if (setting.picture.empty()) return what + IntText(setting.width) + " columns";
+  what.append(setting.picture);
+  return what + '"';
 }
 
 Outcome Refused(const Setting& setting, const std::string& value, const std::string& why) {
