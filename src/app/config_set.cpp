@@ -1,6 +1,5 @@
 #include "app/config_set.h"
 
-#include <cstdint>
 #include <optional>
 
 #include "app/config_file.h"
@@ -17,25 +16,19 @@ namespace {
 constexpr KeyCode kClearField = AltLetter('D');
 constexpr uint8_t kFirstTypedChar = 32;
 
-// The file's first bytes, at least `limit` of them where it has them; none
-// when it does not open for reading.
-std::optional<std::string> FileStart(platform::FileServices& files, const std::string& name,
-                                     std::size_t limit) {
-  platform::FileHandle handle;
-  if (files.Open(name, platform::OpenMode::kRead, handle) != 0) return std::nullopt;
-  std::string bytes;
-  uint8_t buffer[512];
-  std::size_t got = 0;
-  while (bytes.size() < limit && files.Read(handle, buffer, sizeof buffer, got) == 0 && got > 0)
-    bytes.append(reinterpret_cast<const char*>(buffer), got);
-  static_cast<void>(files.Close(handle));
-  return bytes;
-}
-
 // Whether the file holds exactly these bytes now; the reading stops once
 // past their length, however large the file is.
 bool FileHolds(platform::FileServices& files, const std::string& name, const std::string& bytes) {
-  return FileStart(files, name, bytes.size() + 1) == bytes;
+  platform::FileHandle handle;
+  if (files.Open(name, platform::OpenMode::kRead, handle) != 0) return false;
+  std::string held;
+  uint8_t buffer[512];
+  std::size_t got = 0;
+  while (held.size() <= bytes.size() && files.Read(handle, buffer, sizeof buffer, got) == 0 &&
+         got > 0)
+    held.append(reinterpret_cast<const char*>(buffer), got);
+  static_cast<void>(files.Close(handle));
+  return held == bytes;
 }
 
 // The operator's way: into the field, its text cleared, each character
@@ -92,16 +85,14 @@ Outcome SetSettings(const platform::Pc& pc, const std::string& name, const std::
                     const std::vector<Assignment>& assignments) {
   const RunTime run_time(pc);
   const ConfigFileBinding binding(pc.files, name);
-  const std::optional<std::string> read = FileStart(pc.files, name, SIZE_MAX);
   LoadConfig();
   EditorItems items;
   if (std::optional<Outcome> refused = TypeAll(items, assignments)) return *refused;
   const ConfigTexts texts = items.Texts();
   if (FileHolds(pc.files, name, ConfigFileBytes(texts))) return {0, "unchanged\n", ""};
-  if (FileStart(pc.files, name, SIZE_MAX) != read)
+  if (!SaveConfig(texts))
     return {kChangedMeanwhile, "",
             "zorvcfg: " + shown + " changed after it was read; nothing is written\n"};
-  SaveConfig(texts);
   return {0, "changed\n", ""};
 }
 
