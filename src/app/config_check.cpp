@@ -23,23 +23,24 @@ struct Reading {
 
 // The editor takes the defaults when the file does not open: say whether
 // there is none, or why it does not open.
-std::string WithoutTheFile(platform::FileServices& files, const std::string& name) {
+std::string WithoutTheFile(platform::FileServices& files, const std::string& name,
+                           const std::string& shown) {
   const std::string reason = files.LastFailure();
   const std::string defaults = "; the editor would start with the defaults";
   platform::FileFacts facts;
-  if (files.Inspect(name, facts) == 0 && !facts.exists) return "no " + name + defaults;
-  return name + " does not open for reading and writing (" + reason + ")" + defaults;
+  if (files.Inspect(name, facts) == 0 && !facts.exists) return "no " + shown + defaults;
+  return shown + " does not open for reading and writing (" + reason + ")" + defaults;
 }
 
 Reading ReadForCheck(platform::FileServices& files, const std::string& name,
                      const CheckRequest& request) {
-  const ConfigFileBinding binding(files, name);
+  const ConfigFileBinding binding(files, name, request.shown);
   Reading reading;
   for (const std::string& finding : request.place_findings)
     reading.warnings.push_back(request.shown + " " + finding);
   Config = ConfigRecord{};
   if (!FileReadable(files, name)) {
-    reading.without_file = WithoutTheFile(files, name);
+    reading.without_file = WithoutTheFile(files, name, request.shown);
     return reading;
   }
   try {

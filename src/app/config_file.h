@@ -20,7 +20,10 @@ inline constexpr char kConfigFileName[] = "ZORVANE.CFG";
 // (none at first) is back.
 class ConfigFileBinding {
  public:
-  ConfigFileBinding(platform::FileServices& files, const std::string& name);
+  // `shown` names the file in the messages on its reading (the path the
+  // user gave); the plain name when empty.
+  ConfigFileBinding(platform::FileServices& files, const std::string& name,
+                    const std::string& shown = "");
   ~ConfigFileBinding();
   ConfigFileBinding(const ConfigFileBinding&) = delete;
   ConfigFileBinding& operator=(const ConfigFileBinding&) = delete;
@@ -28,6 +31,7 @@ class ConfigFileBinding {
  private:
   platform::FileServices* replaced_files_;
   std::string replaced_name_;
+  std::string replaced_shown_;
   DiskIdentity replaced_seen_;
 };
 

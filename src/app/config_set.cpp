@@ -84,7 +84,7 @@ std::optional<Outcome> TypeAll(EditorItems& items, const std::vector<Assignment>
 Outcome SetSettings(const platform::Pc& pc, const std::string& name, const std::string& shown,
                     const std::vector<Assignment>& assignments) {
   const RunTime run_time(pc);
-  const ConfigFileBinding binding(pc.files, name);
+  const ConfigFileBinding binding(pc.files, name, shown);
   LoadConfig();
   EditorItems items;
   if (std::optional<Outcome> refused = TypeAll(items, assignments)) return *refused;
