@@ -1,5 +1,5 @@
 // zorvcfg: the Zorvane configuration editor on the controlling terminal,
-// and its check of ZORVANE.CFG without one.
+// and its check, reading and setting of ZORVANE.CFG without one.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,17 +15,18 @@
 #include "app/command_line.h"
 #include "app/config_check.h"
 #include "app/config_set.h"
+#include "app/file_place.h"
 #include "app/outcome.h"
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
-#include "terminal/charset/charset.h"
-#include "terminal/charset/typed_text.h"
 #include "terminal/presenter/cp437.h"
-#include "terminal/services/file_place.h"
-#include "terminal/services/posix_files.h"
-#include "terminal/services/terminal_pc.h"
 #include "terminal/services/unseen_pc.h"
+#ifdef _WIN32
+#include "windows/windows_host.h"
+#else
+#include "terminal/terminal_host.h"
+#endif
 
 namespace {
 
@@ -56,21 +57,22 @@ Outcome Guarded(Action action) {
   }
 }
 
-zv::Findings PlaceFindings(const zv::terminal::FilePlace& place) {
+// What was found of the file's name before it was read.
+zv::Findings PlaceFindings(const zv::FilePlace& place) {
   if (place.other_case.empty()) return {};
   return {zv::OnlyInOtherCase(place.other_case)};
 }
 
-Outcome EditOnTerminal(const zv::terminal::FilePlace& place) {
+Outcome EditOnTerminal(const zv::FilePlace& place) {
   try {
     // The terminal is given back when `terminal` goes, on every way out;
     // only then is anything printed.
-    const std::unique_ptr<zv::terminal::TerminalPc> terminal = zv::terminal::TerminalPc::Open();
+    const std::unique_ptr<zv::host::Pc> terminal = zv::host::Pc::Open();
     return Guarded([&] {
       return Outcome{zv::RunProgram(terminal->Services(), place.name, PlaceFindings(place)), "",
                      ""};
     });
-  } catch (const zv::terminal::TerminalUnusable& unusable) {
+  } catch (const zv::host::PcUnusable& unusable) {
     return {kCannotRun, "", std::string(unusable.what()) + "\n"};
   } catch (const std::exception& failure) {
     return {kCannotRun, "",
@@ -78,7 +80,7 @@ Outcome EditOnTerminal(const zv::terminal::FilePlace& place) {
   }
 }
 
-zv::CheckRequest RequestFor(const zv::CommandLine& line, const zv::terminal::FilePlace& place) {
+zv::CheckRequest RequestFor(const zv::CommandLine& line, const zv::FilePlace& place) {
   zv::CheckRequest request;
   request.format = line.format;
   request.strict = line.strict;
@@ -91,10 +93,9 @@ zv::CheckRequest RequestFor(const zv::CommandLine& line, const zv::terminal::Fil
 // --set's values as typing them on the terminal gives them; a character
 // code page 437 lacks is refused.
 std::variant<std::vector<zv::Assignment>, Outcome> TypedValues(const zv::CommandLine& line) {
-  const zv::terminal::Charset charset = zv::terminal::CharsetNamed(zv::terminal::LocaleCodeset());
   std::vector<zv::Assignment> typed;
   for (const zv::Assignment& assignment : line.assignments) {
-    const std::optional<std::string> bytes = zv::terminal::TypedBytes(assignment.value, charset);
+    const std::optional<std::string> bytes = zv::host::TypedArgument(assignment.value);
     if (!bytes)
       return Outcome{zv::kValueRefused, "",
                      "zorvcfg: " + std::string(assignment.setting->script_name) + ": \"" +
@@ -105,19 +106,20 @@ std::variant<std::vector<zv::Assignment>, Outcome> TypedValues(const zv::Command
   return typed;
 }
 
-Outcome SetOnDisk(const zv::CommandLine& line, const zv::terminal::FilePlace& place) {
+Outcome SetOnDisk(const zv::CommandLine& line, const zv::FilePlace& place) {
   const auto values = TypedValues(line);
   if (const auto* refused = std::get_if<Outcome>(&values)) return *refused;
-  zv::terminal::UnseenPc pc;
+  zv::host::DiskFiles files;
+  zv::terminal::UnseenPc pc(files);
   return Guarded([&] {
     return zv::SetSettings(pc.Services(), place.name, place.shown,
                            std::get<std::vector<zv::Assignment>>(values));
   });
 }
 
-Outcome WithoutTerminal(const zv::CommandLine& line, const zv::terminal::FilePlace& place) {
+Outcome WithoutTerminal(const zv::CommandLine& line, const zv::FilePlace& place) {
   if (line.command == zv::Command::kSet) return SetOnDisk(line, place);
-  zv::terminal::PosixFiles files;
+  zv::host::DiskFiles files;
   const zv::CheckRequest request = RequestFor(line, place);
   if (line.command == zv::Command::kGet)
     return Guarded([&] { return zv::GetSetting(files, place.name, request, *line.setting); });
@@ -140,10 +142,11 @@ Outcome Run(const zv::CommandLine& line) {
   }
   // The file is always a plain name, so its directory is made current
   // before anything else.
-  const auto place = zv::terminal::EnterPlace(line.directory, line.command == zv::Command::kSet);
+  const auto place =
+      zv::EnterPlace(line.directory, line.command == zv::Command::kSet, zv::host::ChangeDirectory);
   if (const auto* problem = std::get_if<std::string>(&place))
     return {kWrongCommandLine, "", *problem + "\n"};
-  const auto& found = std::get<zv::terminal::FilePlace>(place);
+  const auto& found = std::get<zv::FilePlace>(place);
   return line.command == zv::Command::kEdit ? EditOnTerminal(found) : WithoutTerminal(line, found);
 }
 

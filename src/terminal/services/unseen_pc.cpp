@@ -8,7 +8,7 @@ constexpr int kRows = 25;
 
 }  // namespace
 
-UnseenPc::UnseenPc() : video_(kRows, true) {}
+UnseenPc::UnseenPc(platform::FileServices& files) : video_(kRows, true), files_(files) {}
 
 platform::Pc UnseenPc::Services() {
   return {video_, keyboard_, ticks_, mouse_, speaker_, wait_, files_};

@@ -2,16 +2,15 @@
 // A PC with nobody at it, for the options that run the editor's own field
 // code without a terminal: a colour screen of 80 x 25 cells that nobody
 // sees, no key ever waiting, no mouse, a silent speaker and a clock that
-// stands still; the files are the real ones.
+// stands still; the files are the ones given.
 #include "platform/pc.h"
-#include "terminal/services/posix_files.h"
 #include "terminal/services/terminal_video.h"
 
 namespace zv::terminal {
 
 class UnseenPc {
  public:
-  UnseenPc();
+  explicit UnseenPc(platform::FileServices& files);
   platform::Pc Services();
 
  private:
@@ -54,7 +53,7 @@ class UnseenPc {
   NoMouse mouse_;
   SilentSpeaker speaker_;
   NoWait wait_;
-  PosixFiles files_;
+  platform::FileServices& files_;
 };
 
 }  // namespace zv::terminal

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-namespace zv::terminal {
+namespace zv {
 
 struct FilePlace {
   // The plain name in the directory now current.
@@ -17,11 +17,14 @@ struct FilePlace {
   std::string other_case;
 };
 
+// Makes the directory current: empty, or why it could not.
+using DirectoryChange = std::string (*)(const std::string& directory);
+
 // None: ZORVANE.CFG here. A directory: ZORVANE.CFG in it. Any other
 // regular file: that file. With `may_be_new`, a path that does not exist
 // yet in an existing directory: a new file of that name. Otherwise the
 // one line for standard error on why not.
 std::variant<FilePlace, std::string> EnterPlace(const std::optional<std::string>& given,
-                                                bool may_be_new);
+                                                bool may_be_new, DirectoryChange change);
 
-}  // namespace zv::terminal
+}  // namespace zv
