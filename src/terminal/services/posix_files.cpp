@@ -118,7 +118,8 @@ int PosixFiles::Refused(const char* reason) {
 int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
                      platform::FileHandle& handle) {
   const bool follow = mode != platform::OpenMode::kRewrite;
-  if (IsNoFile(Base(), path, follow)) return follow ? NotAFile(path) : Refused("it is no regular file now");
+  if (IsNoFile(Base(), path, follow))
+    return follow ? NotAFile(path) : Refused("it is no regular file now");
   const int flags = (mode == platform::OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY |
                     O_NONBLOCK | (follow ? 0 : O_NOFOLLOW);
   do handle = ::openat(Base(), path.c_str(), flags);
@@ -205,8 +206,7 @@ int PosixFiles::ResolveLinks(const std::string& path, std::string& target) {
     const std::string name = platform::NameOf(target);
     const DirectoryHandle holding(Base(), directory);
     struct stat link {};
-    if (holding.fd() < 0 ||
-        ::fstatat(holding.fd(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) < 0) {
+    if (holding.fd() < 0 || ::fstatat(holding.fd(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) < 0) {
       if (errno != ENOENT) return Failed(FileStep::kOpen);
       if (through_link && link_owner != ::geteuid())
         return Refused("it is a link to a missing file, owned by another user");
@@ -249,8 +249,7 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   }
   if (!facts.is_regular) return 0;
   facts.writable = ::faccessat(Base(), path.c_str(), W_OK, AT_EACCESS) == 0;
-  facts.has_access_list =
-      ::getxattr(Reachable(path).c_str(), kAccessListAttribute, nullptr, 0) > 0;
+  facts.has_access_list = ::getxattr(Reachable(path).c_str(), kAccessListAttribute, nullptr, 0) > 0;
   return 0;
 }
 
