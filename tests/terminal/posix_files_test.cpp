@@ -551,6 +551,14 @@ TEST_F(PosixReplacement, ADirectorySwappedAfterTheCheckDoesNotRedirectTheSave) {
   }
 }
 
+// A link of ours into a directory that is not there: path not found, and
+// nothing made.
+TEST_F(PosixReplacement, ALinkIntoAMissingDirectoryStopsWith3) {
+  fs::create_symlink("gone/zorvane.cfg", cfg_);
+  EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 3);
+  EXPECT_EQ(Entries(dir_), 1u);
+}
+
 // A ZORVANE.CFG.new an earlier run of ours left is removed and its name
 // used; another user's stays and the next name is taken.
 TEST_F(PosixReplacement, OnlyOurOwnLeftoverNewFileIsRemoved) {

@@ -289,7 +289,11 @@ int PosixFiles::SyncDirectory(const std::string& directory) {
 // Held by what it is (O_PATH, as for a hop of a link chain).
 int PosixFiles::HoldDirectory(const std::string& directory) {
   const int fd = ::openat(Base(), directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Failed(FileStep::kOpen);
+  if (fd < 0) {
+    // No directory there is a path not found.
+    const int error = Failed(FileStep::kOpen);
+    return error == platform::kFileNotFound ? platform::kPathNotFound : error;
+  }
   LetGoOfDirectory();
   held_ = fd;
   held_current_ = directory == ".";
