@@ -1,7 +1,5 @@
 // zorvcfg: the Zorvane configuration editor on the controlling terminal,
 // and its check of ZORVANE.CFG without one.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +16,11 @@
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
-#include "terminal/services/posix_files.h"
-#include "terminal/services/terminal_pc.h"
+#ifdef _WIN32
+#include "windows/windows_host.h"
+#else
+#include "terminal/terminal_host.h"
+#endif
 
 namespace {
 
@@ -54,9 +55,9 @@ Outcome EditOnTerminal() {
   try {
     // The terminal is given back when `terminal` goes, on every way out;
     // only then is anything printed.
-    const std::unique_ptr<zv::terminal::TerminalPc> terminal = zv::terminal::TerminalPc::Open();
+    const std::unique_ptr<zv::host::Pc> terminal = zv::host::Pc::Open();
     return Guarded([&] { return Outcome{zv::RunProgram(terminal->Services()), "", ""}; });
-  } catch (const zv::terminal::TerminalUnusable& unusable) {
+  } catch (const zv::host::PcUnusable& unusable) {
     return {kCannotRun, "", std::string(unusable.what()) + "\n"};
   } catch (const std::exception& failure) {
     return {kCannotRun, "",
@@ -65,14 +66,14 @@ Outcome EditOnTerminal() {
 }
 
 Outcome CheckOnDisk() {
-  zv::terminal::PosixFiles files;
+  zv::host::DiskFiles files;
   return Guarded([&] { return zv::CheckConfig(files); });
 }
 
-// After a failed chdir.
-Outcome NoSuchDirectory(const std::string& directory) {
+// After a failed change of directory, saying why.
+Outcome NoSuchDirectory(const std::string& directory, const std::string& reason) {
   return {kWrongCommandLine, "",
-          "zorvcfg: cannot change into '" + directory + "': " + std::strerror(errno) + "\n"};
+          "zorvcfg: cannot change into '" + directory + "': " + reason + "\n"};
 }
 
 Outcome Run(const zv::CommandLine& line) {
@@ -89,8 +90,10 @@ Outcome Run(const zv::CommandLine& line) {
   }
   // ZORVANE.CFG is always the plain name, so the directory is made current
   // before anything else.
-  if (line.directory && ::chdir(line.directory->c_str()) != 0)
-    return NoSuchDirectory(*line.directory);
+  if (line.directory) {
+    const std::string failure = zv::host::ChangeDirectory(*line.directory);
+    if (!failure.empty()) return NoSuchDirectory(*line.directory, failure);
+  }
   return line.command == zv::Command::kCheck ? CheckOnDisk() : EditOnTerminal();
 }
 
