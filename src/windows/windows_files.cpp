@@ -321,12 +321,12 @@ int WindowsFiles::Remove(const std::string& path) {
 }
 
 // A directory open without FILE_SHARE_DELETE cannot be renamed or removed
-// by anyone until it is closed. Opened for passing through it, which counts
-// as using it, so that the sharing rules apply.
+// by anyone until it is closed. Opened for listing, which counts as reading
+// it for the sharing rules; passing through alone does not always.
 int WindowsFiles::HoldDirectory(const std::string& directory) {
-  const HANDLE held =
-      CreateFileW(Wide(directory).c_str(), FILE_TRAVERSE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE held = CreateFileW(Wide(directory).c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (held == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
   std::string path = Within(directory);
   LetGoOfDirectory();
