@@ -149,6 +149,8 @@ struct Step {
 std::vector<Step> LookSteps() {
   return {{"ResolveLinks", 3, 3, After::kOldBytes},
           {"Inspect", 5, 5, After::kOldBytes},
+          // The file's directory, held to the end of the save.
+          {"HoldDirectory", 3, 3, After::kOldBytes},
           {"Open", 4, 4, After::kOldBytes},
           {"Identify", 100, 100, After::kOldBytes},
           {"Read", 100, 100, After::kOldBytes},
