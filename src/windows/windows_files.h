@@ -68,16 +68,17 @@ class WindowsFiles : public platform::FileServices {
   // Closes what is held open for a rewrite of `path`; false when nothing is.
   bool LetGoOf(const std::string& path);
 
-  // The path as the system takes it: a relative one within the held
-  // directory; in wide characters for the calls.
-  std::string Within(const std::string& path) const;
+  // The path as the system takes it, in wide characters for the calls: a
+  // relative one within the held directory.
   std::wstring Wide(const std::string& path) const;
+  // A relative path in a held directory other than the current one.
+  bool InHeld(const std::string& path) const;
 
   // The held directory, open without sharing its deletion, so that it can
-  // be neither renamed nor removed while held and its path keeps naming
-  // it; null when none is held.
+  // be neither renamed nor removed while held; null when none is held.
   void* held_ = nullptr;
-  std::string held_path_;
+  // Held by ".": the current directory, which relative names reach anyway.
+  bool held_current_ = false;
   std::vector<Slot> slots_;
   std::string last_failure_;
   int64_t started_ns_;
