@@ -12,7 +12,7 @@
 #include "terminal/services/terminal_keyboard.h"
 #include "terminal/services/terminal_mouse.h"
 #include "terminal/services/terminal_wait.h"
-#include "terminal/session/tty_input.h"
+#include "terminal/input/tty_input.h"
 
 namespace zv::terminal {
 namespace {

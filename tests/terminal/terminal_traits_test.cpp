@@ -1,4 +1,4 @@
-#include "terminal/session/terminal_traits.h"
+#include "terminal/session/terminfo_traits.h"
 
 #include <gtest/gtest.h>
 

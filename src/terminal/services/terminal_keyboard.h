@@ -11,7 +11,7 @@
 #include "platform/keyboard_bios.h"
 #include "platform/pc_facts.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/session/tty_input.h"
+#include "terminal/input/tty_input.h"
 
 namespace zv::terminal {
 

@@ -6,7 +6,7 @@
 
 #include "platform/mouse_driver.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/session/tty_input.h"
+#include "terminal/input/tty_input.h"
 
 namespace zv::terminal {
 

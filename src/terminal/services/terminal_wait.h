@@ -5,7 +5,7 @@
 // returns.
 #include "platform/input_wait.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/session/tty_input.h"
+#include "terminal/input/tty_input.h"
 
 namespace zv::terminal {
 

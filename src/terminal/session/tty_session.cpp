@@ -12,7 +12,7 @@
 #include <ctime>
 
 #include "platform/pc_facts.h"
-#include "terminal/services/terminal_pc.h"
+#include "terminal/session/terminal_unusable.h"
 #include "terminal/session/answer_fence.h"
 
 namespace zv::terminal {
@@ -111,7 +111,6 @@ TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answer
       video_(std::min(rows, kMaxDepth), traits_.colours > 0),
       presenter_(DepthFor(traits_.colours), CursorCodesFor(traits_), video_.Depth(), columns, rows,
                  GlyphTable::For(charset, answers_.line_drawing)),
-      speaker_(*this),
       relay_(std::make_unique<SignalRelay>(fd, user_modes)) {
   traits_.columns = columns;
   traits_.rows = rows;

@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "terminal/presenter/screen_presenter.h"
-#include "terminal/services/terminal_speaker.h"
-#include "terminal/services/terminal_video.h"
+#include "terminal/presenter/terminal_video.h"
 #include "terminal/session/signals.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/session/terminal_traits.h"
+#include "terminal/session/terminfo_traits.h"
 
 namespace zv::terminal {
 
@@ -35,9 +34,8 @@ class TtySession : public TerminalSession {
   void Send(std::string_view bytes) override;
   void Restore() override;
 
-  // The video adapter and speaker whose cells and bell this session shows.
+  // The video adapter whose cells this session shows.
   TerminalVideo& Video() { return video_; }
-  TerminalSpeaker& Speaker() { return speaker_; }
 
  private:
   friend std::unique_ptr<TtySession> OpenTerminal();
@@ -65,7 +63,6 @@ class TtySession : public TerminalSession {
   TerminalTraits traits_;
   TerminalVideo video_;
   ScreenPresenter presenter_;
-  TerminalSpeaker speaker_;
   std::unique_ptr<SignalRelay> relay_;
   std::vector<std::pair<std::string, std::string>> modes_;
   std::vector<int> collected_;  // signals taken while a write waited
