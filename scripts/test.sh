@@ -16,6 +16,9 @@ jobs=$(nproc)
 
 # The folders of src/terminal form no loop.
 bash scripts/check-layers.sh >/dev/null
+# The sources are laid out as .clang-format says.
+git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+  'fuzz/*.cpp' 'fuzz/*.h' | xargs -0 clang-format --dry-run -Werror
 
 build=build/debug
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON -DZORV_WERROR=ON

@@ -52,13 +52,13 @@ class FieldTest : public test::RunTimeTest<RunTime> {
   // i inactive, l and h label text and letter, L the focused label.
   static std::string Attrs() {
     return test::AttrPicture(*Screen, {{0x1F, 'b'},
-                                         {0x07, 'f'},
-                                         {0x71, 'n'},
-                                         {0x0F, 'x'},
-                                         {0x7E, 'i'},
-                                         {0x70, 'l'},
-                                         {0x7F, 'h'},
-                                         {0x74, 'L'}});
+                                       {0x07, 'f'},
+                                       {0x71, 'n'},
+                                       {0x0F, 'x'},
+                                       {0x7E, 'i'},
+                                       {0x70, 'l'},
+                                       {0x7F, 'h'},
+                                       {0x74, 'L'}});
   }
   // The screen as Cells or Attrs should show it: `row` from column x of the
   // field's row, everything else `fill`.

@@ -14,9 +14,9 @@
 namespace zv {
 namespace {
 
-using test::ExitCodeOf;
 using test::AttrPicture;
 using test::CharPicture;
+using test::ExitCodeOf;
 using test::Expand;
 
 class TestButton : public ShadowButton {
@@ -48,7 +48,7 @@ class ButtonTest : public FormTest {
 
 TEST_F(ButtonTest, LooksWithTheShadowOnColour) {
   const test::Legend attrs = {{0x7F, '.'}, {0x17, 'n'}, {0x1F, 'h'},
-                                {0x1C, 'r'}, {0x7E, 'i'}, {0x70, 's'}};
+                              {0x1C, 'r'}, {0x7E, 'i'}, {0x70, 's'}};
   const test::Legend chars = {{' ', '.'}, {0xDF, '^'}, {0xDC, '_'}};
   struct Case {
     DrawState state;

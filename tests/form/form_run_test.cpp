@@ -14,8 +14,8 @@
 namespace zv {
 namespace {
 
-using test::ExitCodeOf;
 using test::EnterLine;
+using test::ExitCodeOf;
 using test::HandleLine;
 using test::LeaveLine;
 using test::Log;

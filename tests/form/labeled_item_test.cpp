@@ -13,15 +13,15 @@
 namespace zv {
 namespace {
 
-using test::ExitCodeOf;
 using test::AttrPicture;
 using test::CharPicture;
+using test::ExitCodeOf;
 using test::Expand;
 using test::PlainItem;
 using test::TestItem;
 
 const test::Legend kAttrs = {{0x07, '.'}, {0x4C, 'h'}, {0x4E, 'n'}, {0x4F, 'f'},
-                               {0x47, 'i'}, {0x5F, 'b'}, {0x1E, 'm'}};
+                             {0x47, 'i'}, {0x5F, 'b'}, {0x1E, 'm'}};
 
 // A five-row screen of "." in 07h, so untouched cells show.
 class LabeledItemTest : public FormTest {

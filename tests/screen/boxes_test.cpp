@@ -17,11 +17,11 @@ using test::Expand;
 
 // Single and double lines drawn as ASCII.
 const test::Legend kFrames = {{0xDA, '/'},  {0xC4, '-'},  {0xBF, '\\'}, {0xB3, '|'},
-                                {0xB4, ']'},  {0xD9, '\''}, {0xC0, '`'},  {0xC3, '['},
-                                {0xC9, '/'},  {0xCD, '='},  {0xBB, '\\'}, {0xBA, '|'},
-                                {0xBC, '\''}, {0xC8, '`'},  {0xB0, '.'},  {0xDF, '^'}};
+                              {0xB4, ']'},  {0xD9, '\''}, {0xC0, '`'},  {0xC3, '['},
+                              {0xC9, '/'},  {0xCD, '='},  {0xBB, '\\'}, {0xBA, '|'},
+                              {0xBC, '\''}, {0xC8, '`'},  {0xB0, '.'},  {0xDF, '^'}};
 const test::Legend kAttrs = {{0x07, '.'}, {0x1F, 'b'}, {0x7F, 'W'},
-                               {0x1E, 'f'}, {0x4F, 't'}, {0x30, 'c'}};
+                             {0x1E, 'f'}, {0x4F, 't'}, {0x30, 'c'}};
 
 using Boxes = ScreenTest;
 

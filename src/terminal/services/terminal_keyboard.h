@@ -10,8 +10,8 @@
 #include "platform/input_wait.h"
 #include "platform/keyboard_bios.h"
 #include "platform/pc_facts.h"
-#include "terminal/session/terminal_session.h"
 #include "terminal/input/tty_input.h"
+#include "terminal/session/terminal_session.h"
 
 namespace zv::terminal {
 

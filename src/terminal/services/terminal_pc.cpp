@@ -1,5 +1,6 @@
 #include "terminal/services/terminal_pc.h"
 
+#include "terminal/input/tty_input.h"
 #include "terminal/services/console_shift_state.h"
 #include "terminal/services/monotonic_ticks.h"
 #include "terminal/services/posix_files.h"
@@ -8,7 +9,6 @@
 #include "terminal/services/terminal_speaker.h"
 #include "terminal/services/terminal_ticks.h"
 #include "terminal/services/terminal_wait.h"
-#include "terminal/input/tty_input.h"
 #include "terminal/session/tty_session.h"
 
 namespace zv::terminal {

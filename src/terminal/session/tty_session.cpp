@@ -12,8 +12,8 @@
 #include <ctime>
 
 #include "platform/pc_facts.h"
-#include "terminal/session/terminal_unusable.h"
 #include "terminal/session/answer_fence.h"
+#include "terminal/session/terminal_unusable.h"
 
 namespace zv::terminal {
 namespace {
