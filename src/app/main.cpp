@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "app/command_line.h"
 #include "app/config_check.h"
+#include "app/config_file.h"
 #include "app/outcome.h"
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
@@ -50,12 +53,29 @@ Outcome Guarded(Action action) {
   }
 }
 
+// Where the saved file is, as a full path: the file a link names, since
+// that is the one written.
+std::string SavedPath() {
+  char resolved[PATH_MAX];
+  if (::realpath(zv::kConfigFileName, resolved) != nullptr) return resolved;
+  char directory[PATH_MAX];
+  if (::getcwd(directory, sizeof directory) == nullptr) return zv::kConfigFileName;
+  return std::string(directory) + "/" + zv::kConfigFileName;
+}
+
+// The line after the end that says what became of the file, as a command
+// line tool that leaves a file alone says so.
+Outcome Ended(const zv::ProgramEnd& end) {
+  return {end.code, "",
+          end.saved ? "zorvcfg: saved " + SavedPath() + "\n" : "zorvcfg: nothing saved\n"};
+}
+
 Outcome EditOnTerminal() {
   try {
     // The terminal is given back when `terminal` goes, on every way out;
     // only then is anything printed.
     const std::unique_ptr<zv::terminal::TerminalPc> terminal = zv::terminal::TerminalPc::Open();
-    return Guarded([&] { return Outcome{zv::RunProgram(terminal->Services()), "", ""}; });
+    return Guarded([&] { return Ended(zv::RunProgram(terminal->Services())); });
   } catch (const zv::terminal::TerminalUnusable& unusable) {
     return {kCannotRun, "", std::string(unusable.what()) + "\n"};
   } catch (const std::exception& failure) {

@@ -24,13 +24,13 @@ std::string UpperText(std::string text) {
   return text;
 }
 
-int RunProgram(const platform::Pc& pc) {
+ProgramEnd RunProgram(const platform::Pc& pc) {
   const RunTime run_time(pc);
   BindConfigFile(pc.files, kConfigFileName);
   LoadConfig();
   EditConfig();
   platform::Console->ClearScreen();
-  return 0;
+  return {0, EditResult != kCancel};
 }
 
 }  // namespace zv

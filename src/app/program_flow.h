@@ -19,8 +19,14 @@ std::string IntText(int32_t value);
 // a..z to A..Z; every other byte, those above 127 included, as it is.
 std::string UpperText(std::string text);
 
+// How an edit run ended: its exit code, and whether ZORVANE.CFG was written.
+struct ProgramEnd {
+  int code = 0;
+  bool saved = false;
+};
+
 // Start-up, then bind ZORVANE.CFG, load it, edit it, clear the screen.
-// Returns the exit code; failures leave as platform::ProgramHalt.
-int RunProgram(const platform::Pc& pc);
+// Failures leave as platform::ProgramHalt.
+ProgramEnd RunProgram(const platform::Pc& pc);
 
 }  // namespace zv

@@ -33,6 +33,11 @@ expect_end() {
   [ ! -s "$work/stdout" ] || fail "standard output: $(cat "$work/stdout")"
 }
 
+# expect_said LINE: what the editor said on standard error after its end.
+expect_said() {
+  [ "$(cat "$work/stderr")" = "$1" ] || fail "standard error '$(cat "$work/stderr")', expected '$1'"
+}
+
 # expect_file NAME LINE...: ZORVANE.CFG holds exactly these lines, each
 # with CR LF.
 expect_file() {
