@@ -76,7 +76,9 @@ int Run(const Options& options) {
   const zv::bench::Contender dialog = zv::bench::DialogForm();
   zv::bench::Runs theirs{dialog.name, {}};
   std::cout << "zorvcfg and dialog --form, " << options.runs
-            << " runs each in turn, 80 x 25, TERM=xterm-256color" << std::endl;
+            << " runs each in turn, 80 x 25, TERM=xterm-256color, ZORVCFG_COLORS="
+            << (std::getenv("ZORVCFG_COLORS") == nullptr ? "" : std::getenv("ZORVCFG_COLORS"))
+            << std::endl;
   // One run of each first that is not counted: the programs and what they
   // load come into the page cache.
   RunSettings warm_up = options.settings;

@@ -1,5 +1,8 @@
 # Shared by the tmux tests: a private tmux server, waiting with a deadline,
 # and clean-up. Source it; $sock names the server.
+# The colour and character settings of the environment the tests run in
+# stay out of them.
+unset COLORTERM NO_COLOR ZORVCFG_COLORS ZORVCFG_CHARSET ZORVCFG_META
 sock="zv-$(basename "$0" .sh)-$$"
 work=$(mktemp -d)
 

@@ -233,6 +233,10 @@ void VtModel::Sgr(const std::vector<int>& codes) {
     } else if ((code == 38 || code == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
       (code == 38 ? pen_.foreground : pen_.background) = codes[i + 2];
       i += 2;
+    } else if ((code == 38 || code == 48) && i + 4 < codes.size() && codes[i + 1] == 2) {
+      (code == 38 ? pen_.foreground : pen_.background) =
+          terminal::kRgbColour | codes[i + 2] << 16 | codes[i + 3] << 8 | codes[i + 4];
+      i += 4;
     } else {
       unknown_.push_back("SGR " + std::to_string(code));
     }

@@ -10,6 +10,7 @@
 
 #include "platform/pc_facts.h"
 #include "terminal/charset/charset.h"
+#include "terminal/presenter/colours.h"
 
 namespace zv::terminal {
 
@@ -17,7 +18,7 @@ namespace zv::terminal {
 struct TerminalTraits {
   int columns = platform::kScreenColumns;
   int rows = 24;
-  int colours = 8;             // 0 on a terminal without colours
+  ColourDepth colours = ColourDepth::kEight;
   bool linux_console = false;  // TERM=linux: its own cursor and bell codes
   bool xterm_family = false;   // xterm and what claims to be it
   bool mouse = false;          // xterm mouse reporting may be asked for

@@ -21,6 +21,10 @@ struct TerminfoAnswers {
   std::string leave_alternate;      // "rmcup"
   LineDrawingSet line_drawing;      // "smacs", "rmacs", "acsc"
   std::string enable_line_drawing;  // "enacs"
+  bool direct_colour = false;       // "RGB" or tmux's "Tc"
+  std::string colorterm;            // $COLORTERM
+  std::string no_color;             // $NO_COLOR
+  std::string colours_setting;      // $ZORVCFG_COLORS: vga, ansi or mono
 };
 
 // Asks terminfo about $TERM for the terminal on `fd`; throws

@@ -105,8 +105,8 @@ TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answer
       user_modes_(user_modes),
       answers_(std::move(answers)),
       traits_(TraitsOf(answers_, charset)),
-      video_(std::min(rows, kMaxDepth), traits_.colours > 0),
-      presenter_(DepthFor(traits_.colours), CursorCodesFor(traits_), video_.Depth(), columns, rows,
+      video_(std::min(rows, kMaxDepth), HasColour(traits_.colours)),
+      presenter_(traits_.colours, CursorCodesFor(traits_), video_.Depth(), columns, rows,
                  GlyphTable::For(charset, answers_.line_drawing)),
       speaker_(*this),
       relay_(std::make_unique<SignalRelay>(fd, user_modes)) {
