@@ -32,10 +32,15 @@ class TtyPc : public TerminalPc {
         wait_(*session_, input_),
         ticks_([this] { return clock_.Microseconds(); }, input_,
                [this](int most_ms) { wait_.WaitAtMost(most_ms); }),
-                keyboard_(input_, wait_, LiveShiftOf(*session_), session_.get()),
+        keyboard_(input_, wait_, LiveShiftOf(*session_), session_.get()),
         mouse_(input_, session_->Traits().mouse) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
+    input_.Mouse().MapPositions([this](int& column, int& row) {
+      const Position at = session_->ToPicture({column, row});
+      column = at.x;
+      row = at.y;
+    });
   }
 
   platform::Pc Services() override {

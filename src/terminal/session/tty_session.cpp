@@ -19,8 +19,7 @@ namespace zv::terminal {
 namespace {
 
 constexpr int kMinColumns = platform::kScreenColumns;
-constexpr int kMinRows = 24;
-constexpr int kMaxDepth = 255;
+const int kMinRows = ScreenLayout::SmallestRows(kPictureRows);
 // How long the restore waits for the terminal's last answer, for a slow
 // link; a terminal that never answers costs this once at the end.
 constexpr int kDrainLongestMs = 500;
@@ -105,7 +104,7 @@ TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answer
       user_modes_(user_modes),
       answers_(std::move(answers)),
       traits_(TraitsOf(answers_, charset)),
-      video_(std::min(rows, kMaxDepth), HasColour(traits_.colours)),
+      video_(kPictureRows, HasColour(traits_.colours)),
       presenter_(traits_.colours, CursorCodesFor(traits_), video_.Depth(), columns, rows,
                  GlyphTable::For(charset, answers_.line_drawing)),
       speaker_(*this),
@@ -217,7 +216,7 @@ void TtySession::Resized() {
   traits_.columns = columns;
   traits_.rows = rows;
   presenter_.Resize(columns, rows);
-  too_small_ = columns < kMinColumns || rows < kMinRows;
+  too_small_ = !presenter_.Layout().Fits();
   if (!too_small_) {
     Present();
     return;

@@ -35,6 +35,9 @@ class TtySession : public TerminalSession {
   void Send(std::string_view bytes) override;
   void Restore() override;
 
+  // Where a terminal cell is in the picture, as the picture is shown now.
+  Position ToPicture(Position terminal) const { return presenter_.Layout().ToPicture(terminal); }
+
   // The video adapter and speaker whose cells and bell this session shows.
   TerminalVideo& Video() { return video_; }
   TerminalSpeaker& Speaker() { return speaker_; }
@@ -70,7 +73,7 @@ class TtySession : public TerminalSession {
 };
 
 // Takes the controlling terminal over; throws TerminalUnusable (no tty, an
-// unknown or unaddressable type, smaller than 80 x 24).
+// unknown or unaddressable type, smaller than the smallest layout).
 std::unique_ptr<TtySession> OpenTerminal();
 
 }  // namespace zv::terminal
