@@ -38,7 +38,7 @@ bool Load(const zv::fake::FakeFiles& files) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zv::fake::FakeFiles files;
   files.AddFile(kName, std::string(reinterpret_cast<const char*>(data), size));
-  zv::BindConfigFile(files, kName);
+  const zv::ConfigFileBinding binding(files, kName);
   if (!Load(files)) return 0;
 
   // Saving stores the path as written; the flag goes out in upper case.

@@ -212,7 +212,7 @@ Outcome RunEditor(Bytes& bytes, const char* start_file) {
   ScheduleScript(bytes, pc);
   Outcome outcome;
   try {
-    zv::BindConfigFile(pc.files, kName);
+    const zv::ConfigFileBinding binding(pc.files, kName);
     zv::LoadConfig();
     zv::EditConfig();
     outcome.ended = true;
@@ -231,7 +231,7 @@ void ExpectLoads(const std::string& file) {
   const zv::RunTime run_time(pc.Services());
   pc.files.AddFile(kName, file);
   try {
-    zv::BindConfigFile(pc.files, kName);
+    const zv::ConfigFileBinding binding(pc.files, kName);
     zv::LoadConfig();
   } catch (const zv::platform::ProgramHalt& halt) {
     Fault("the saved file does not load", halt.Report() + "from: " + file);

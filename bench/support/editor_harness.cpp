@@ -13,7 +13,7 @@ namespace zv::bench {
 
 EditorHarness::EditorHarness() {
   run_time_.emplace(platform::Pc{video_, keyboard_, clock_, mouse_, speaker_, wait_, files_});
-  BindConfigFile(files_, "ZORVANE.CFG");
+  binding_.emplace(files_, "ZORVANE.CFG");
   LoadConfig();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/config_file.h"
 #include "app/run_time.h"
 #include "platform/input_wait.h"
 #include "support/fake_clock.h"
@@ -67,6 +68,7 @@ class EditorHarness {
   terminal::ScreenPresenter presenter_{terminal::ColourDepth::kSixteen,
                                        terminal::CursorCodes::kDecscusr, kRows, kColumns, kRows};
   std::optional<RunTime> run_time_;
+  std::optional<ConfigFileBinding> binding_;
   std::function<void()> on_wait_;
   std::string presented_;
   bool presenting_ = true;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/config_file.h"
-#include "app/config_labels.h"
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
@@ -15,8 +14,8 @@ namespace {
 std::string SettingsText(const ConfigRecord& config) {
   const ConfigTexts values = TextsOf(config);
   std::string text;
-  for (std::size_t i = 0; i < values.size(); ++i)
-    text += LabelWords(kConfigLabels[i]) + ": " + VisibleText(values[i]) + "\n";
+  for (std::size_t i = 0; i < kSettingCount; ++i)
+    text += LabelWords(kSettings[i].label) + ": " + VisibleText(values[i]) + "\n";
   return text;
 }
 
@@ -37,7 +36,7 @@ Outcome WithoutTheFile(platform::FileServices& files) {
 }  // namespace
 
 Outcome CheckConfig(platform::FileServices& files) {
-  BindConfigFile(files, kConfigFileName);
+  const ConfigFileBinding binding(files, kConfigFileName);
   if (!FileExists(files, kConfigFileName)) return WithoutTheFile(files);
   try {
     LoadConfig();

@@ -6,7 +6,7 @@
 
 namespace zv {
 
-// The nine settings as "label: value" lines and exit code 0; or the plain
+// The settings as "label: value" lines and exit code 0; or the plain
 // line on what is wrong and the run-time error number; or, without a file
 // the editor could load, which and exit code 0.
 Outcome CheckConfig(platform::FileServices& files);

@@ -1,10 +1,11 @@
 #include "app/config_file.h"
 
-#include <limits>
+#include <utility>
 
 #include "app/file_replacement.h"
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
+#include "app/setting_values.h"
 #include "app/text_reader.h"
 #include "platform/halt.h"
 
@@ -17,37 +18,9 @@ namespace {
 platform::FileServices* config_files = nullptr;
 std::string config_name;
 
-int16_t ReadNumberLine(TextReader& reader) {
-  const int32_t value = reader.ReadInteger();
-  const auto stored = platform::RangeChecked<int16_t>(value, std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max());
-  reader.SkipLine();
-  platform::RunErrorIf(reader.TakeError());
-  return stored;
-}
-
-std::string PathLine(std::string path) {
-  if (path.size() > kPathLength) path.resize(kPathLength);
-  if (!path.empty() && path.back() != '\\') path += '\\';
-  if (path.size() > kPathLength) path.resize(kPathLength);
-  return path;
-}
-
 void ReadConfig(TextReader& reader) {
   platform::RunErrorIf(reader.TakeError());
-  Config.DropFilePath = reader.ReadText(kPathLength);
-  reader.SkipLine();
-  platform::RunErrorIf(reader.TakeError());
-  for (int16_t* number : {&Config.GamesPerDay, &Config.MaxGamesPerDay, &Config.Rounds,
-                          &Config.MakeUpDays, &Config.PrimaryColor, &Config.CardBackColor}) {
-    *number = ReadNumberLine(reader);
-  }
-  Config.CardBackMessage = reader.ReadText(kMessageLength);
-  reader.SkipLine();
-  platform::RunErrorIf(reader.TakeError());
-  Config.KeepLog = reader.ReadChar();
-  reader.SkipLine();
-  platform::RunErrorIf(reader.TakeError());
+  for (const Setting& setting : kSettings) ReadSetting(setting, reader, Config);
   reader.Close();
   platform::RunErrorIf(reader.TakeError());
 }
@@ -67,9 +40,17 @@ std::string ReadingFailure(const TextReader& reader, int error) {
 
 }  // namespace
 
-void BindConfigFile(platform::FileServices& files, const std::string& name) {
-  config_files = &files;
-  config_name = name;
+ConfigFileBinding::ConfigFileBinding(platform::FileServices& files, const std::string& name)
+    : replaced_files_(std::exchange(config_files, &files)),
+      replaced_name_(std::exchange(config_name, name)) {}
+
+ConfigFileBinding::~ConfigFileBinding() {
+  config_files = replaced_files_;
+  config_name = replaced_name_;
+}
+
+bool ConfigFileBound() {
+  return config_files != nullptr;
 }
 
 void LoadConfig() {
@@ -87,17 +68,20 @@ void LoadConfig() {
 }
 
 ConfigTexts TextsOf(const ConfigRecord& config) {
-  return {
-      config.DropFilePath,           IntText(config.GamesPerDay), IntText(config.MaxGamesPerDay),
-      IntText(config.Rounds),        IntText(config.MakeUpDays),  IntText(config.PrimaryColor),
-      IntText(config.CardBackColor), config.CardBackMessage,      std::string(1, config.KeepLog)};
+  ConfigTexts texts;
+  for (std::size_t i = 0; i < kSettingCount; ++i) texts[i] = SettingText(kSettings[i], config);
+  return texts;
 }
 
 std::string ConfigFileBytes(const ConfigTexts& texts) {
-  Config.DropFilePath = PathLine(texts[0]);
-  std::string bytes = Config.DropFilePath + "\r\n";
-  for (std::size_t line = 1; line < 8; ++line) bytes += texts[line] + "\r\n";
-  return bytes + UpperText(texts[8]) + "\r\n";
+  std::string bytes;
+  for (std::size_t i = 0; i < kSettingCount; ++i) {
+    const Setting& setting = kSettings[i];
+    const std::string line = SettingLine(setting, texts[i]);
+    if (setting.kind == SettingKind::kPath) Config.*setting.text = line;
+    bytes += line + "\r\n";
+  }
+  return bytes;
 }
 
 void SaveConfig(const ConfigTexts& texts) {

@@ -1,9 +1,9 @@
 #pragma once
-// ZORVANE.CFG: nine lines read into Config with the run time's text rules,
-// and written back from the editor's field texts.
+// ZORVANE.CFG: one line per setting, read into Config with the run time's
+// text rules, and written back from the editor's field texts.
 #include <string>
 
-#include "app/config_record.h"
+#include "app/config_settings.h"
 #include "platform/file_services.h"
 
 namespace zv {
@@ -12,8 +12,23 @@ namespace zv {
 inline constexpr char kConfigFileName[] = "ZORVANE.CFG";
 
 // The one handle of the run: the file services and the plain name,
-// always in the current directory.
-void BindConfigFile(platform::FileServices& files, const std::string& name);
+// always in the current directory. LoadConfig and SaveConfig use it while
+// this object lives; when it ends, before the file services it points to,
+// the binding it replaced (none at first) is back.
+class ConfigFileBinding {
+ public:
+  ConfigFileBinding(platform::FileServices& files, const std::string& name);
+  ~ConfigFileBinding();
+  ConfigFileBinding(const ConfigFileBinding&) = delete;
+  ConfigFileBinding& operator=(const ConfigFileBinding&) = delete;
+
+ private:
+  platform::FileServices* replaced_files_;
+  std::string replaced_name_;
+};
+
+// Whether a ConfigFileBinding lives.
+bool ConfigFileBound();
 
 // Fills Config from the file, or with the defaults when the file does not
 // open for reading and writing.
@@ -23,9 +38,9 @@ void LoadConfig();
 // as decimal text, the flag as a one-character text.
 ConfigTexts TextsOf(const ConfigRecord& config);
 
-// The file's bytes for these field texts: nine lines with CR LF, the path
-// ending in "\" within 40 characters, the flag in upper case. Stores the
-// path as written into Config.DropFilePath.
+// The file's bytes for these field texts: one line with CR LF for each
+// setting, the path ending in "\" within 40 characters, the flag in upper
+// case. Stores the path as written into Config.DropFilePath.
 std::string ConfigFileBytes(const ConfigTexts& texts);
 
 // Writes the file from the field texts, replacing it as a whole.

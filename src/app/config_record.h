@@ -1,7 +1,6 @@
 #pragma once
-// The door's nine settings as the program holds them. Texts are code page
+// The door's settings as the program holds them. Texts are code page
 // 437 bytes.
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,10 +22,6 @@ struct ConfigRecord {
 
   bool operator==(const ConfigRecord&) const = default;
 };
-
-// The texts of the editor's nine fields, in file order, as SaveConfig takes
-// them.
-using ConfigTexts = std::array<std::string, 9>;
 
 // The settings of this run; filled by LoadConfig.
 extern ConfigRecord Config;

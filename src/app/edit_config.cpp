@@ -1,6 +1,7 @@
 #include "app/edit_config.h"
 
-#include <string>
+#include <memory>
+#include <optional>
 
 #include "app/config_file.h"
 #include "app/editor_items.h"
@@ -26,12 +27,11 @@ void SetEditorColors() {
 // is refused and the operator sent back to the field. Answers whether the
 // run may end.
 bool AcceptForSaving(const EditorItems& items, Form& form, bool& problem_shown) {
-  std::string label;
-  const PictureField* unreadable = items.FirstUnreadableNumber(label);
-  if (unreadable == nullptr) return true;
+  const std::optional<UnreadableNumber> unreadable = items.FirstUnreadableNumber();
+  if (!unreadable) return true;
   Beep();
-  ShowProblem(label + " needs a whole number, -32768..32767");
-  form.Focus(*unreadable);
+  ShowProblem(unreadable->label + " needs a whole number, -32768..32767");
+  form.Focus(*unreadable->field);
   problem_shown = true;
   return false;
 }
@@ -43,8 +43,7 @@ void EditConfig() {
   Form form;
   EditorItems items;
   SetEditorColors();
-  form.AddItem(items.path);
-  for (PictureField& field : items.pictures) form.AddItem(field);
+  for (const std::unique_ptr<TextField>& field : items.fields) form.AddItem(*field);
   form.AddItem(items.save);
   form.AddItem(items.abort);
   form.AddItem(items.hotkeys);

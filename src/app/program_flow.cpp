@@ -26,7 +26,7 @@ std::string UpperText(std::string text) {
 
 ProgramEnd RunProgram(const platform::Pc& pc) {
   const RunTime run_time(pc);
-  BindConfigFile(pc.files, kConfigFileName);
+  const ConfigFileBinding binding(pc.files, kConfigFileName);
   LoadConfig();
   EditConfig();
   platform::Console->ClearScreen();

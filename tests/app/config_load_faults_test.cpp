@@ -23,7 +23,7 @@ constexpr std::size_t kProbeCalls = 2;  // open for reading and writing, close
 TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
   fake::FakeFiles clean;
   clean.AddFile(kName, kFile);
-  BindConfigFile(clean, kName);
+  const ConfigFileBinding binding(clean, kName);
   LoadConfig();
   const ConfigRecord loaded = Config;
   ASSERT_EQ(loaded.DropFilePath, std::string(40, 'P'));
@@ -38,7 +38,7 @@ TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
     const std::string what = "call " + std::to_string(at + 1) + " " + calls[at] + " fails";
     fake::FakeFiles files;
     files.AddFile(kName, kFile);
-    BindConfigFile(files, kName);
+    const ConfigFileBinding faulty_binding(files, kName);
     const int injected = kInjected.at(calls[at]);
     files.FailCall(at + 1, injected);
     Config.Rounds = 99;

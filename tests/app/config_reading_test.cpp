@@ -30,7 +30,7 @@ ConfigRecord Record(std::string path, int16_t games, int16_t max_games, int16_t 
 ConfigRecord LoadFrom(const std::string& bytes) {
   fake::FakeFiles files;
   files.AddFile(kName, bytes);
-  BindConfigFile(files, kName);
+  const ConfigFileBinding binding(files, kName);
   LoadConfig();
   EXPECT_EQ(files.OpenHandles(), 0u);
   return Config;
@@ -178,20 +178,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.what); });
 
 TEST(ConfigLoading, DefaultsWhenTheFileDoesNotOpenForWriting) {
-  fake::FakeFiles files;
-  BindConfigFile(files, kName);
-  Config.Rounds = 99;
-  LoadConfig();
-  EXPECT_EQ(Config, ConfigRecord{});
-  EXPECT_TRUE(files.Paths().empty()) << "nothing is created";
+  {
+    fake::FakeFiles files;
+    const ConfigFileBinding binding(files, kName);
+    Config.Rounds = 99;
+    LoadConfig();
+    EXPECT_EQ(Config, ConfigRecord{});
+    EXPECT_TRUE(files.Paths().empty()) << "nothing is created";
 
-  files.AddFile(kName, "X\r\n1\r\n", 0444);
-  LoadConfig();
-  EXPECT_EQ(Config, ConfigRecord{});
-
+    files.AddFile(kName, "X\r\n1\r\n", 0444);
+    LoadConfig();
+    EXPECT_EQ(Config, ConfigRecord{});
+  }
   fake::FakeFiles with_directory;
   with_directory.AddDirectory(kName);
-  BindConfigFile(with_directory, kName);
+  const ConfigFileBinding binding(with_directory, kName);
   LoadConfig();
   EXPECT_EQ(Config, ConfigRecord{});
 }
@@ -200,7 +201,7 @@ TEST(ConfigLoading, ReadErrorStopsWith100AndSaysWhy) {
   fake::FakeFiles files;
   files.AddFile(kName, "P\r\n1\r\n");
   files.FailRead(100);
-  BindConfigFile(files, kName);
+  const ConfigFileBinding binding(files, kName);
   const platform::ProgramHalt halt = fake::HaltOf([] { LoadConfig(); });
   EXPECT_EQ(halt.ExitCode(), 100);
   EXPECT_EQ(halt.Detail(), "cannot read ZORVANE.CFG: Input/output error");

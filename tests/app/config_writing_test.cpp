@@ -16,7 +16,7 @@ const ConfigTexts kDefaults = {"C:\\BBS\\", "2", "10", "5", "2", "4", "1", "ZOR"
 
 TEST(ConfigWriting, DefaultsAreThe36Bytes) {
   fake::FakeFiles files;
-  BindConfigFile(files, kName);
+  const ConfigFileBinding binding(files, kName);
   SaveConfig(kDefaults);
   const std::string expected = "C:\\BBS\\\r\n2\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n";
   ASSERT_EQ(expected.size(), 36u);
@@ -67,7 +67,7 @@ TEST(ConfigWriting, AFullDiskStopsWith101AndSaysTheFileIsUnchanged) {
   const std::string old = "C:\\OLD\\\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nABC\r\nY\r\n";
   files.AddFile(kName, old);
   files.LimitSpace(10);
-  BindConfigFile(files, kName);
+  const ConfigFileBinding binding(files, kName);
   const platform::ProgramHalt halt = fake::HaltOf([] { SaveConfig(kDefaults); });
   EXPECT_EQ(halt.ExitCode(), 101);
   EXPECT_TRUE(std::regex_match(halt.Report(),

@@ -31,7 +31,7 @@ class EditorTest : public test::RunTimeTest<RunTime> {
   // with the script given so far.
   void RunEditor(const std::string& file = "") {
     if (!file.empty()) pc_.files.AddFile("ZORVANE.CFG", file);
-    BindConfigFile(pc_.files, "ZORVANE.CFG");
+    const ConfigFileBinding binding(pc_.files, "ZORVANE.CFG");
     LoadConfig();
     EditConfig();
   }

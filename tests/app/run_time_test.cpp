@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config_file.h"
 #include "support/fake_pc.h"
 
 namespace zv {
@@ -10,7 +11,8 @@ namespace {
 bool EveryGlobalCleared() {
   return platform::Console == nullptr && Chars == nullptr && Mouse == nullptr && Keys == nullptr &&
          PendingScan == 0 && Display == nullptr && Look == nullptr && Screen == nullptr &&
-         ScrollLook == nullptr && ShadowLook == nullptr && StartupState == nullptr;
+         ScrollLook == nullptr && ShadowLook == nullptr && StartupState == nullptr &&
+         !ConfigFileBound();
 }
 
 TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
@@ -19,6 +21,8 @@ TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
     fake::FakePc pc(rows);
     {
       const RunTime run_time(pc.Services());
+      const ConfigFileBinding binding(pc.files, kConfigFileName);
+      EXPECT_TRUE(ConfigFileBound());
       EXPECT_NE(Keys, nullptr);
       EXPECT_EQ(Screen->Depth(), rows);
       EXPECT_EQ(Screen->Cells(), pc.video.TextMemory(0xB800));

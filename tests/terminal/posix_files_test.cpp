@@ -255,7 +255,7 @@ TEST_F(PosixReplacement, WhatIsNoRegularFileIsNotOpenedNorReplaced) {
     const int loaded = InChild(
         [&] {
           ::alarm(5);
-          BindConfigFile(files_, cfg_.string());
+          const ConfigFileBinding binding(files_, cfg_.string());
           Config.Rounds = 99;
           const int code = fake::ExitCodeOf([] { LoadConfig(); });
           return code != 0 ? code : Config == ConfigRecord{} ? 0 : 1;
