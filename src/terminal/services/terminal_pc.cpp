@@ -36,6 +36,7 @@ class TtyPc : public TerminalPc {
         mouse_(input_, session_->Traits().mouse) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
+    input_.InterceptKeys([this](const KeyPress& key) { return session_->ControlKey(key); });
     input_.Mouse().MapPositions([this](int& column, int& row) {
       const Position at = session_->ToPicture({column, row});
       column = at.x;

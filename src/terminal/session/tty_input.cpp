@@ -57,6 +57,7 @@ bool TtyInput::ReadOnce() {
 void TtyInput::Route() {
   for (const InputEvent& event : events_) {
     if (const auto* key = std::get_if<KeyPress>(&event)) {
+      if (intercept_ && intercept_(*key)) continue;
       keys_.push_back(*key);
       mouse_.AddKeyPress();
     } else {

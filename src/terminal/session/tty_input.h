@@ -29,6 +29,12 @@ class TtyInput {
   // wait; when nothing came, lets the decoder's quiet time run out.
   void Pump();
 
+  // A key the terminal itself acts on (the tty's interrupt and suspend
+  // characters, a repaint) is given to `intercept`, which answers whether it
+  // took it; a key taken never reaches the queue.
+  using KeyIntercept = std::function<bool(const KeyPress&)>;
+  void InterceptKeys(KeyIntercept intercept) { intercept_ = std::move(intercept); }
+
   bool HasKey() const { return !keys_.empty(); }
   KeyPress TakeKey();
   MouseModel& Mouse() { return mouse_; }
@@ -48,6 +54,7 @@ class TtyInput {
   KeyDecoder decoder_;
   std::vector<InputEvent> events_;
   std::deque<KeyPress> keys_;
+  KeyIntercept intercept_;
   MouseModel mouse_;
   bool hung_up_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -102,6 +103,7 @@ TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answer
                        const Charset& charset, int columns, int rows)
     : fd_(fd),
       user_modes_(user_modes),
+      controls_(user_modes),
       answers_(std::move(answers)),
       traits_(TraitsOf(answers_, charset)),
       video_(kPictureRows, HasColour(traits_.colours)),
@@ -148,6 +150,25 @@ void TtySession::HandleSignals() {
         EndBy(signal);
     }
   }
+}
+
+// The signal goes through the relay like one from outside, so the program
+// ends or stops the way it does for those.
+bool TtySession::ControlKey(const KeyPress& key) {
+  switch (controls_.ActionOf(key)) {
+    case ControlAction::kInterrupt:
+      std::raise(SIGINT);
+      return true;
+    case ControlAction::kSuspend:
+      std::raise(SIGTSTP);
+      return true;
+    case ControlAction::kRepaint:
+      presenter_.Invalidate();
+      return true;
+    case ControlAction::kNone:
+      break;
+  }
+  return false;
 }
 
 void TtySession::EndBy(int signal) {

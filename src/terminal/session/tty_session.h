@@ -17,6 +17,7 @@
 #include "terminal/session/signals.h"
 #include "terminal/session/terminal_session.h"
 #include "terminal/session/terminal_traits.h"
+#include "terminal/session/tty_controls.h"
 
 namespace zv::terminal {
 
@@ -34,6 +35,11 @@ class TtySession : public TerminalSession {
   void AddMode(std::string_view enable, std::string_view disable) override;
   void Send(std::string_view bytes) override;
   void Restore() override;
+
+  // Acts on the tty's interrupt and suspend characters and Ctrl+L as the
+  // terminal would: the signal, or the whole screen again. Answers whether
+  // the key was one of them.
+  bool ControlKey(const KeyPress& key);
 
   // Where a terminal cell is in the picture, as the picture is shown now.
   Position ToPicture(Position terminal) const { return presenter_.Layout().ToPicture(terminal); }
@@ -60,6 +66,7 @@ class TtySession : public TerminalSession {
 
   int fd_;
   termios user_modes_;
+  TtyControls controls_;
   TerminfoAnswers answers_;
   TerminalTraits traits_;
   TerminalVideo video_;
