@@ -2,8 +2,10 @@
 // the ZORVANE.CFG the run starts from, the second the PC (screen rows, a
 // mouse or none, the colour or the monochrome text mode); the rest is a
 // script of keys (as KeyCodes and as keyboard BIOS pairs), shift states and
-// mouse presses, moves and releases on the virtual clock. The editor must
-// end, or wait for more input once the script runs out, without a fault or
+// mouse presses, moves and releases on the virtual clock, and bursts: many
+// characters typed at one instant (a paste, line noise), some with a mouse
+// press behind them. After the script every button is let go and Escape
+// pressed: the editor must end by then at the latest, without a fault or
 // a run-time error; only an ending other than Escape or Abort writes the
 // file, and whatever it saved must load again without an error.
 #include <cstddef>
@@ -99,6 +101,9 @@ constexpr KeyCode kKeys[] = {
     '\\',
 };
 
+constexpr uint8_t kEscapeCharacter = 0x1B;
+constexpr uint8_t kEscapeScan = 0x01;
+
 // Reads the fuzzer's bytes; zeros once they run out.
 class Bytes {
  public:
@@ -112,8 +117,25 @@ class Bytes {
   std::size_t at_ = 0;
 };
 
+// Up to 256 printable characters typed at once, then, for some, a press
+// of the left button (let go a little later) behind them.
+void ScheduleBurst(Bytes& bytes, zv::fake::FakePc& pc, uint64_t at) {
+  const int count = 1 + bytes.Next();
+  const uint8_t first = bytes.Next(), step = bytes.Next(), how = bytes.Next();
+  pc.clock.At(at, [&pc, count, first, step, how] {
+    for (int i = 0; i < count; ++i) {
+      pc.keyboard.Type(static_cast<uint8_t>(' ' + (first + i * (step | 1)) % 95));
+    }
+    if ((how & 1) == 0) return;
+    pc.mouse.MoveToCell(1 + (how >> 1) % 80, 1 + (how >> 4) % 25);
+    pc.mouse.Press(0);
+  });
+  pc.clock.At(at + 1 + (how >> 3), [&pc] { pc.mouse.Release(0); });
+}
+
 // Turns the bytes into happenings on the fake PC's clock. Every press gets
-// its release at the end at the latest, so no button stays held for ever.
+// its release at the end at the latest, so no button stays held for ever;
+// the final Escape comes after that.
 void ScheduleScript(Bytes& bytes, zv::fake::FakePc& pc) {
   uint64_t at = 0;
   while (bytes.Left()) {
@@ -178,12 +200,21 @@ void ScheduleScript(Bytes& bytes, zv::fake::FakePc& pc) {
         pc.clock.At(at, [&pc, button] { pc.mouse.Release(button); });
         break;
       }
+      case 14:
+        ScheduleBurst(bytes, pc, at);
+        break;
       default:
         at += uint64_t{bytes.Next()} * 16;  // a pause of up to 4 s
     }
   }
-  pc.clock.At(at + 1, [&pc] {
+  pc.clock.At(at + 300, [&pc] {
     for (int button = 0; button < 3; ++button) pc.mouse.Release(button);
+  });
+  // Escape queued as a KeyCode, which the key reader takes first, and typed
+  // too: a Ctrl+Break typed last waits for a key as its second half.
+  pc.clock.At(at + 600, [&pc] {
+    pc.keyboard.Type(kEscapeCharacter, kEscapeScan);
+    zv::Keys->QueueKey(zv::kEscape);
   });
 }
 
@@ -192,10 +223,8 @@ void ScheduleScript(Bytes& bytes, zv::fake::FakePc& pc) {
   std::abort();
 }
 
-// How a run went: whether the editor ended (or still waits for input), and
-// what ZORVANE.CFG holds afterwards.
+// How a run went: what ZORVANE.CFG holds afterwards.
 struct Outcome {
-  bool ended = false;
   std::optional<std::string> file;
 };
 
@@ -215,10 +244,9 @@ Outcome RunEditor(Bytes& bytes, const char* start_file) {
     const zv::ConfigFileBinding binding(pc.files, kName);
     zv::LoadConfig();
     zv::EditConfig();
-    outcome.ended = true;
   } catch (const std::logic_error& error) {
-    // Only the end of the script: the editor is still running.
-    if (error.what() != std::string(kScriptEnd)) Fault("logic error", error.what());
+    if (error.what() == std::string(kScriptEnd)) Fault("the final Escape did not end it", "");
+    Fault("logic error", error.what());
   } catch (const zv::platform::ProgramHalt& halt) {
     Fault("the editor stopped", halt.Report());
   }
@@ -244,12 +272,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Bytes bytes(data, size);
   const char* start_file = kStartFiles[bytes.Next() % std::size(kStartFiles)];
   const Outcome outcome = RunEditor(bytes, start_file);
-  if (outcome.ended && zv::EditResult != zv::kCancel) {
+  if (zv::EditResult != zv::kCancel) {
     if (!outcome.file.has_value()) Fault("no file after the editor ended", "");
     ExpectLoads(*outcome.file);
     return 0;
   }
-  // Still running, or ended with Escape or Abort: nothing written.
+  // Ended with Escape or Abort: nothing written.
   const std::optional<std::string> before =
       start_file == nullptr ? std::nullopt : std::optional<std::string>(start_file);
   if (outcome.file != before) Fault("the file changed without a save", outcome.file.value_or(""));

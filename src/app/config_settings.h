@@ -13,6 +13,7 @@
 
 #include "app/config_record.h"
 #include "util/aggregate_fields.h"
+#include "util/field_rules.h"
 #include "util/strip_char.h"
 
 namespace zv {
@@ -44,15 +45,13 @@ struct Setting {
   std::string_view picture = {};
   uint8_t width = 0;
   bool auto_advance = true;
-  std::optional<uint8_t> case_rule = std::nullopt;
+  std::optional<TextCase> case_rule = std::nullopt;
   bool case_while_typing = false;
   // The help message, and the note beside the field (none when empty).
   std::string_view hint;
   uint8_t note_x = 0;
   std::string_view note = {};
 };
-
-inline constexpr uint8_t kUpperCase = 1;
 
 inline constexpr std::array kSettings = {
     Setting{.label = "~P~ath to drop file",
@@ -65,7 +64,7 @@ inline constexpr std::array kSettings = {
             .y = 7,
             .width = 36,
             .auto_advance = false,
-            .case_rule = kUpperCase,
+            .case_rule = TextCase::kUpper,
             .case_while_typing = true,
             .hint = "Enter complete path to your BBS drop file here"},
     Setting{.label = "~G~ames per day",
@@ -154,7 +153,7 @@ inline constexpr std::array kSettings = {
             .x = 30,
             .y = 15,
             .picture = "*",
-            .case_rule = kUpperCase,
+            .case_rule = TextCase::kUpper,
             .case_while_typing = true,
             .hint = "Do you want to keep a log file of game activity?",
             .note_x = 41,

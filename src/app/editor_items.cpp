@@ -27,7 +27,7 @@ void SetUpField(TextField& field, const Setting& setting, const std::string& val
   field.SetValue(value);
   field.SetHotkey(AltLetter(HotkeyLetter(setting.label)));
   if (setting.auto_advance) field.SetInputFlags(kAutoAdvance);
-  field.SetCursorRule(0);
+  field.SetCursorRule(CursorPlace::kFirst);
   if (setting.case_rule) field.SetCaseRule(*setting.case_rule);
   if (setting.case_while_typing) field.SetCaseWhileTyping(true);
   field.SetMessage(kMessageX, kMessageY, setting.hint);

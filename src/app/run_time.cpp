@@ -16,6 +16,8 @@ RunTime::RunTime(const platform::Pc& pc) : ScreenRunTime(pc) {
 }
 
 RunTime::~RunTime() {
+  EscFlag = false;
+  HelpFlag = false;
   NumberLook = nullptr;
   Dates = nullptr;
   FormLook = nullptr;

@@ -5,12 +5,9 @@
 #include <cstdint>
 
 #include "form/labeled_item.h"
+#include "util/field_rules.h"
 
 namespace zv {
-
-// Input flag bits; the others have no effect.
-inline constexpr uint8_t kClearOnFirstKey = 0x08;
-inline constexpr uint8_t kAutoAdvance = 0x10;
 
 class EditItem : public LabeledItem {
  public:
@@ -21,6 +18,7 @@ class EditItem : public LabeledItem {
   virtual void ShowInsertMode(bool insert);
 
   void SetInsertMode(bool on) { InsertMode = on; }
+  // Any byte is a set of InputFlag bits.
   void SetInputFlags(uint8_t flags) { InputFlags = flags; }
   // Any character but a space shows the text as that many copies of it.
   void SetMaskChar(char ch) { MaskChar = ch; }

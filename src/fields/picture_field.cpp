@@ -125,17 +125,16 @@ bool PictureField::AcceptChar(char& ch) {
 }
 
 void PictureField::Paint(DrawState state) {
-  std::string shown = Text;
-  const Attr attr = StateLook(state, shown);
+  const TextLook look = StateLook(state);
   if (state == kFocusedLook) {
-    PaintFocused(attr);
+    PaintFocused(look.attr);
     return;
   }
   // The characters from before the conversion are written: a changed case
   // shows at the next paint.
   Text = CaseConvert(CaseRule, Text);
-  Screen->WriteAt(static_cast<uint8_t>(X1), static_cast<uint8_t>(Y1), attr,
-                  MergePicture(shown, Picture, PadChar));
+  Screen->WriteAt(static_cast<uint8_t>(X1), static_cast<uint8_t>(Y1), look.attr,
+                  MergePicture(look.shown, Picture, PadChar));
 }
 
 // Input positions in `attr`, unmasked, fixed characters in their own colour.

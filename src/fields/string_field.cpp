@@ -8,22 +8,14 @@
 
 namespace zv {
 
-namespace {
-
-int8_t SignedByte(int value) {
-  return platform::RangeChecked<int8_t>(value, -128, 127);
-}
-
-}  // namespace
-
 StringField::StringField(uint8_t x, uint8_t y, uint8_t width)
     : CursorRule(FormLook->DefaultCursorRule()), JustifyRule(FormLook->DefaultJustify()) {
   const int screen_width = Display->Width();
-  X1 = SignedByte(x > screen_width ? 1 : x);
-  Y1 = SignedByte(y);
+  X1 = CheckedSignedByte(x > screen_width ? 1 : x);
+  Y1 = CheckedSignedByte(y);
   Y2 = Y1;
   FieldWidth = X1 + width - 1 > screen_width ? static_cast<uint8_t>(screen_width - X1 + 1) : width;
-  X2 = SignedByte(X1 + width - 1);
+  X2 = CheckedSignedByte(X1 + width - 1);
   MaxLength = FieldWidth;
 }
 
@@ -99,25 +91,19 @@ Action StringField::EnterAction() {
 }
 
 void StringField::CursorAfterSet() {
-  CursorPos = CursorRule == 0 ? 1 : Length() + 1;
+  CursorPos = CursorRule == CursorPlace::kFirst ? 1 : Length() + 1;
 }
 
 void StringField::ApplyCursorRule() {
-  if (CursorRule == 0) CursorPos = 1;
-  if (CursorRule == 1) CursorPos = Length() + 1;
+  if (CursorRule == CursorPlace::kFirst) CursorPos = 1;
+  if (CursorRule == CursorPlace::kAfterLast) CursorPos = Length() + 1;
 }
 
-void StringField::SetCursorRule(uint8_t rule) {
-  CursorRule = platform::RangeChecked<uint8_t>(rule, 0, 2);
-}
-
-Attr StringField::StateLook(DrawState state, std::string& shown) const {
+StringField::TextLook StringField::StateLook(DrawState state) const {
   // FieldColors entries of the focused, normal and inactive looks.
   constexpr int kEntryOf[] = {2, 1, 4};
-  const Attr attr =
-      FormLook->GetColor(kEntryOf[platform::RangeChecked<DrawState>(state, 0, kInactiveLook)]);
-  if (MaskChar != ' ') shown = CharString(Length(), MaskChar);
-  return attr;
+  const Attr attr = FormLook->GetColor(kEntryOf[CheckedDrawState(state)]);
+  return {attr, MaskChar != ' ' ? CharString(Length(), MaskChar) : Text};
 }
 
 }  // namespace zv

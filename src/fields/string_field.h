@@ -41,24 +41,26 @@ class StringField : public EditItem {
   // Edits the field on its own, reading Keys, until Enter or Escape.
   virtual void EditAlone();
 
-  // 0 to the first position, 1 after the last character, 2 where it is;
-  // anything else is run-time error 201.
-  void SetCursorRule(uint8_t rule);
+  void SetCursorRule(CursorPlace rule) { CursorRule = rule; }
 
  protected:
-  // The attribute of the look; `shown` becomes mask characters when the
-  // field hides its input.
-  Attr StateLook(DrawState state, std::string& shown) const;
+  // How the text is drawn in a look: the attribute of the look, and the
+  // text as it shows, mask characters when the field hides its input.
+  struct TextLook {
+    Attr attr;
+    std::string shown;
+  };
+  TextLook StateLook(DrawState state) const;
   int Length() const { return static_cast<int>(Text.size()); }
 
   uint8_t FieldWidth;
   uint8_t MaxLength;
   std::string Text;
-  uint8_t CursorRule;
+  CursorPlace CursorRule;
   // The index in Text under the cursor, from 1; Length() + 1 is after the
   // last character, which is 256 for a full-length text.
   int CursorPos = 1;
-  uint8_t JustifyRule;
+  Alignment JustifyRule;
 
  private:
   Action AnswerTo(KeyCode key);

@@ -14,6 +14,14 @@ bool IsCharacterKey(KeyCode key) {
   return key >= 32 && key <= 255;
 }
 
+// A refused key beeps, but a burst of refused keys (a paste, line noise:
+// keys already waiting when one is refused) beeps once, at its first
+// refusal, so the keys behind it are not held back 100 ms each. The burst
+// ends when the key reader next waits for input.
+void BeepForRefusal() {
+  if (Keys == nullptr || Keys->FirstRefusalOfBurst()) Beep();
+}
+
 }  // namespace
 
 Action StringField::HandleKey(KeyCode key, uint8_t, uint8_t) {
@@ -54,11 +62,13 @@ Action StringField::HandleKey(KeyCode key, uint8_t, uint8_t) {
 }
 
 // Asked after the key has done its work, so the key that fills the last
-// position already moves on.
+// position already moves on; a pasted one never does, so the rest of a
+// paste stays in this field (and is refused there).
 Action StringField::AnswerTo(KeyCode key) {
   if (key == kEnter || key == kLeftDoubleClick) return EnterAction();
   const bool full = Length() >= MaxLength && CursorPos > MaxLength;
-  return AutoAdvances() && full && IsCharacterKey(key) ? kNextItem : kNoAction;
+  const bool typed = Keys == nullptr || !Keys->LastKeyPasted();
+  return AutoAdvances() && full && typed && IsCharacterKey(key) ? kNextItem : kNoAction;
 }
 
 bool StringField::HasRoom() const {
@@ -68,7 +78,7 @@ bool StringField::HasRoom() const {
 
 void StringField::InsertChar(char ch) {
   if (!HasRoom() || !AcceptChar(ch)) {
-    Beep();
+    BeepForRefusal();
     return;
   }
   if (ClearPending()) ClearText();

@@ -1,7 +1,6 @@
 #include "fields/text_field.h"
 
 #include "form/form_colors.h"
-#include "platform/halt.h"
 #include "screen/screen_writer.h"
 #include "util/case_rules.h"
 #include "util/justify.h"
@@ -19,19 +18,14 @@ void TextField::SetValue(std::string_view value) {
   CursorAfterSet();
 }
 
-void TextField::SetCaseRule(uint8_t rule) {
-  CaseRule = platform::RangeChecked<uint8_t>(rule, 0, 3);
-}
-
 void TextField::Paint(DrawState state) {
   if (state != kFocusedLook || CaseWhileTyping) Text = CaseConvert(CaseRule, Text);
-  std::string shown = Text;
-  const Attr attr = StateLook(state, shown);
+  const TextLook look = StateLook(state);
   // Focused, the value always starts in the first column.
   const std::string cells = state == kFocusedLook
-                                ? LeftJustify(shown, FieldWidth, PadChar)
-                                : Justify(JustifyRule, shown, FieldWidth, PadChar);
-  Screen->WriteAt(static_cast<uint8_t>(X1), static_cast<uint8_t>(Y1), attr, cells);
+                                ? LeftJustify(look.shown, FieldWidth, PadChar)
+                                : Justify(JustifyRule, look.shown, FieldWidth, PadChar);
+  Screen->WriteAt(static_cast<uint8_t>(X1), static_cast<uint8_t>(Y1), look.attr, cells);
 }
 
 }  // namespace zv

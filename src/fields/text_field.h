@@ -21,13 +21,11 @@ class TextField : public StringField {
   void SetValue(std::string_view value);
   // As stored now, with any conversion a paint has made.
   std::string GetValue() const { return Text; }
-  // 0 lower case, 1 upper case, 2 capitalised words, 3 as typed; anything
-  // else is run-time error 201.
-  void SetCaseRule(uint8_t rule);
+  void SetCaseRule(TextCase rule) { CaseRule = rule; }
   void SetCaseWhileTyping(bool on) { CaseWhileTyping = on; }
 
  protected:
-  uint8_t CaseRule;
+  TextCase CaseRule;
   bool CaseWhileTyping;
 };
 

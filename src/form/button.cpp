@@ -4,7 +4,6 @@
 #include "form/form_flags.h"
 #include "input/char_classes.h"
 #include "platform/console.h"
-#include "platform/halt.h"
 #include "screen/screen_writer.h"
 #include "util/strip_char.h"
 
@@ -16,17 +15,14 @@ namespace {
 // be made before the screen writer exists, so it is not asked.
 constexpr char kCaptionMarker = '~';
 
-int8_t SignedByte(long long value) {
-  return platform::RangeChecked<int8_t>(value, -128, 127);
-}
-
 }  // namespace
 
 Button::Button(int x, int y, std::string_view caption, int code)
     : caption_(caption.substr(0, kMaxCaption)), code_(CheckedAction(code)) {
-  X1 = SignedByte(x);
-  Y1 = SignedByte(y);
-  X2 = SignedByte(x + static_cast<long long>(StripChar('A', kCaptionMarker, caption).size()) - 1);
+  X1 = CheckedSignedByte(x);
+  Y1 = CheckedSignedByte(y);
+  X2 = CheckedSignedByte(
+      x + static_cast<long long>(StripChar('A', kCaptionMarker, caption).size()) - 1);
   Y2 = Y1;
 }
 
@@ -50,9 +46,7 @@ void Button::RaiseRequests() const {
 void Button::Draw(DrawState state) {
   const ColorPair colors =
       FormColors::SelectColors(FormLook->ButtonColors(), FormLook->FieldColors(), state);
-  Screen->WriteHighlighted(platform::RangeChecked<uint8_t>(X1, 0, 255),
-                           platform::RangeChecked<uint8_t>(Y1, 0, 255), colors.hi, colors.normal,
-                           caption_);
+  Screen->WriteHighlighted(CheckedByte(X1), CheckedByte(Y1), colors.hi, colors.normal, caption_);
   // The text cursor rests in the middle of the focused caption.
   if (state == kFocusedLook) platform::Console->GotoXY(X1 + (X2 - X1) / 2, Y1 + (Y2 - Y1) / 2);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "form/form_item.h"
+#include "form/form_step.h"
 #include "form/form_types.h"
 #include "input/key_codes.h"
 #include "screen/look.h"
@@ -76,24 +77,22 @@ class Form {
   FormNode* NextActive(bool forward) const;
 
   // The edit loop (form_loop.cpp).
-  void Step();
-  bool OfferToFocused();
-  void MoveFocus();
-  bool AskLeaveHook();
-  bool EnterTarget(bool& again);
-  void RecordLastID(const FormItem& item);
-  void ApplyAction();
+  Action Step(FormEvent event);
+  StepDecision OfferToFocused(const FormEvent& event);
+  StepDecision AnswerOfFocused(const FormEvent& event, StepGoes goes);
+  Action MoveFocus(const FormEvent& event, FormNode* target);
+  StepDecision LeaveFocused(FormNode* target);
+  StepDecision AskLeaveHook(FormNode* target);
+  StepDecision EnterTarget(const FormEvent& event, FormNode* target);
+  void RecordLastID(const FormItem& item, KeyCode key);
+  StepDecision ApplyAction(StepDecision decision, const FormEvent& event);
   void PassNotice(Notice notice, FormNode* origin);
 
   FormNode* Head = nullptr;
   FormNode* Current = nullptr;
-  // The run's variables, shared by Step and ApplyAction.
-  Action act_ = kNoAction;
-  FormNode* target_ = nullptr;
+  // The identifier help returns the focus to; kept from one event to the
+  // next for the length of a run.
   uint16_t last_id_ = 0;
-  KeyCode key_ = 0;
-  uint8_t x_ = 0;
-  uint8_t y_ = 0;
 };
 
 }  // namespace zv

@@ -30,20 +30,8 @@ Attr FormColors::GetColor(int index) const {
   return field_[platform::RangeChecked<std::size_t>(index, 1, 4) - 1];
 }
 
-uint8_t FormColors::DefaultCaseRule() const {
-  return platform::RangeChecked<uint8_t>(case_rule_, 0, 3);
-}
-
-uint8_t FormColors::DefaultJustify() const {
-  return platform::RangeChecked<uint8_t>(justify_, 0, 2);
-}
-
-uint8_t FormColors::DefaultCursorRule() const {
-  return platform::RangeChecked<uint8_t>(cursor_rule_, 0, 2);
-}
-
 ColorPair FormColors::SelectColors(const ColorSet& set_a, const ColorSet& set_b, DrawState state) {
-  switch (platform::RangeChecked<DrawState>(state, kFocusedLook, kInactiveLook)) {
+  switch (CheckedDrawState(state)) {
     case kFocusedLook:
       return {set_a[3], set_a[2]};
     case kNormalLook:

@@ -6,6 +6,7 @@
 
 #include "form/form_types.h"
 #include "screen/screen_types.h"
+#include "util/field_rules.h"
 
 namespace zv {
 
@@ -41,10 +42,10 @@ class FormColors {
   // 0 writes help messages in the attributes already on the screen.
   Attr MessageAttr() const { return message_attr_; }
   char PadChar() const { return pad_char_; }
-  uint8_t DefaultCaseRule() const;
+  TextCase DefaultCaseRule() const { return case_rule_; }
   bool DefaultCaseWhileTyping() const { return case_while_typing_; }
-  uint8_t DefaultJustify() const;
-  uint8_t DefaultCursorRule() const;
+  Alignment DefaultJustify() const { return justify_; }
+  CursorPlace DefaultCursorRule() const { return cursor_rule_; }
   bool DefaultInsertMode() const { return insert_mode_; }
   uint8_t DefaultInputFlags() const { return input_flags_; }
 
@@ -60,12 +61,12 @@ class FormColors {
   ColorSet field_;
   Attr message_attr_ = 0;
   char pad_char_ = '\xFA';
-  uint8_t case_rule_ = 3;
+  TextCase case_rule_ = TextCase::kAsTyped;
   bool case_while_typing_ = false;
-  uint8_t justify_ = 0;
-  uint8_t cursor_rule_ = 2;
+  Alignment justify_ = Alignment::kLeftAligned;
+  CursorPlace cursor_rule_ = CursorPlace::kStays;
   bool insert_mode_ = false;
-  uint8_t input_flags_ = 0x01;
+  uint8_t input_flags_ = kInertFlag;
 };
 
 extern FormColors* FormLook;

@@ -19,6 +19,12 @@ bool IsMove(Action act) {
   return act == kNextItem || act == kPreviousItem;
 }
 
+// The event the key stream holds now.
+FormEvent ReadEvent() {
+  Keys->GetKey();
+  return {Keys->LastKey(), Keys->LastCol(), Keys->LastRow()};
+}
+
 }  // namespace
 
 Action Form::Run() {
@@ -31,164 +37,144 @@ Action Form::Run() {
   if (Current != nullptr) {
     CheckedAction(Focused().Enter(0, 0, 0));
     last_id_ = Focused().GetID();
-    act_ = kNoAction;
     do {
-      Step();
-    } while (!IsEnding(act_));
+      result = Step(ReadEvent());
+    } while (!IsEnding(result));
     // The run does not end while a button is still down.
     Mouse->WaitRelease();
-    if (act_ != kCancel) Focused().Leave();
-    result = act_;
+    if (result != kCancel) Focused().Leave();
   }
   if (!pointer_shown) Mouse->Hide();
   EscFlag = HelpFlag = false;
   return result;
 }
 
-void Form::Step() {
-  Keys->GetKey();
-  key_ = Keys->LastKey();
-  x_ = Keys->LastCol();
-  y_ = Keys->LastRow();
-  PreviewKey(key_, x_, y_);
+Action Form::Step(FormEvent event) {
+  PreviewKey(event.key, event.x, event.y);
   uint16_t id = 0;
   Action hook = kCancel;
-  if (key_ != kCancelRequest) {
+  if (event.key != kCancelRequest) {
     id = Focused().GetID();
-    hook = CheckedAction(FormKeyAction(key_, x_, y_, id));
+    hook = CheckedAction(FormKeyAction(event.key, event.x, event.y, id));
   }
-  if (IsEnding(hook)) {
-    act_ = hook;
-    return;
-  }
+  if (IsEnding(hook)) return hook;
   if (hook == kRedraw) DrawAll();
   // A hook that names another item sends the event there.
-  target_ = Focused().GetID() != id ? FindByID(id) : FindByKey(key_);
-  if (target_ == nullptr && OfferToFocused()) return;
-  if (target_ != nullptr) MoveFocus();
+  FormNode* target = Focused().GetID() != id ? FindByID(id) : FindByKey(event.key);
+  if (target == nullptr) {
+    const StepDecision offered = OfferToFocused(event);
+    if (offered.goes == StepGoes::kStop || offered.target == nullptr) return offered.act;
+    target = offered.target;
+  }
+  return MoveFocus(event, target);
 }
 
 // An event that neither a hook nor a hotkey claimed: a left click targets
-// the item under the pointer, anything else goes to the focused item. True
-// when the step is done with the event.
-bool Form::OfferToFocused() {
-  if (!IsLeftClick(key_)) {
-    act_ = CheckedAction(Focused().HandleKey(key_, x_, y_));
-    ApplyAction();
-    return false;
-  }
-  target_ = FindByPosition(x_, y_);
-  if (target_ == nullptr) return true;
-  bool handled = false;
-  if (target_ == Current) {
-    act_ = CheckedAction(Focused().HandleKey(key_, x_, y_));
-    ApplyAction();
-    handled = true;
-  }
+// the item under the pointer, anything else goes to the focused item. A
+// stop when the step is done with the event.
+StepDecision Form::OfferToFocused(const FormEvent& event) {
+  if (!IsLeftClick(event.key)) return AnswerOfFocused(event, StepGoes::kOn);
+  FormNode* under = FindByPosition(event.x, event.y);
+  if (under == nullptr) return {StepGoes::kStop, kNoAction, nullptr};
+  StepDecision decision{StepGoes::kOn, kNoAction, under};
+  if (under == Current) decision = AnswerOfFocused(event, StepGoes::kStop);
   Delay(kClickPauseMs);
-  return handled;
+  return decision;
+}
+
+StepDecision Form::AnswerOfFocused(const FormEvent& event, StepGoes goes) {
+  const Action act = CheckedAction(Focused().HandleKey(event.key, event.x, event.y));
+  return ApplyAction({goes, act, nullptr}, event);
 }
 
 // Takes the focus to the target: the focused item and the leave hook may
 // refuse, the enter hook may send it on, and the target's own answer is
-// applied. Repeated passes (again) do not ask Leave again.
-void Form::MoveFocus() {
-  bool again = false;
+// applied. Passes that go round again do not ask Leave again.
+Action Form::MoveFocus(const FormEvent& event, FormNode* target) {
+  StepDecision decision{StepGoes::kOn, kNoAction, target};
   do {
-    if (EscFlag) {
-      act_ = kCancel;
-      return;
-    }
+    if (EscFlag) return kCancel;
     if (HelpFlag) {
       Help(Focused().GetID());
-      act_ = kNoAction;
       HelpFlag = false;
-      return;
+      return kNoAction;
     }
-    if (!again) {
-      if (!Focused().Leave()) {
-        act_ = kNoAction;
-        return;
-      }
-      if (Focused().IsActive() && !AskLeaveHook()) return;
+    if (decision.goes != StepGoes::kAgain) {
+      decision = LeaveFocused(decision.target);
+      if (decision.goes == StepGoes::kStop) return decision.act;
     }
-    if (!EnterTarget(again)) return;
-    ApplyAction();
-  } while (again || IsMove(act_));
+    decision = EnterTarget(event, decision.target);
+    if (decision.goes == StepGoes::kStop) return decision.act;
+    decision = ApplyAction(decision, event);
+  } while (decision.goes == StepGoes::kAgain || IsMove(decision.act));
+  return decision.act;
 }
 
-// False when the step ends here.
-bool Form::AskLeaveHook() {
+// The focused item, and the leave hook while the item is active, may keep
+// the focus; the hook may name another target.
+StepDecision Form::LeaveFocused(FormNode* target) {
+  if (!Focused().Leave()) return {StepGoes::kStop, kNoAction, nullptr};
+  if (!Focused().IsActive()) return {StepGoes::kOn, kNoAction, target};
+  return AskLeaveHook(target);
+}
+
+StepDecision Form::AskLeaveHook(FormNode* target) {
   uint16_t id = Focused().GetID();
   const Action hook = CheckedAction(FormLeaveAction(id));
-  if (IsEnding(hook)) {
-    act_ = hook;
-    return false;
-  }
+  if (IsEnding(hook)) return {StepGoes::kStop, hook, nullptr};
   if (hook == kRedraw) {
     DrawAll();
     Focused().Draw(kNormalLook);
     Focused().DrawLabel(kNormalLook);
   }
   if (id == kVetoID) {
-    act_ = kNoAction;
     Focused().Draw(kFocusedLook);
-    return false;
+    return {StepGoes::kStop, kNoAction, nullptr};
   }
   // An identifier no item has leaves the target as it was.
   if (id != Focused().GetID()) {
-    if (FormNode* named = FindByID(id)) target_ = named;
+    if (FormNode* named = FindByID(id)) target = named;
   }
-  return true;
+  return {StepGoes::kOn, kNoAction, target};
 }
 
-// An active target takes the focus; an inactive one only answers. False
-// when the step ends here.
-bool Form::EnterTarget(bool& again) {
-  FormItem& item = *target_->item;
+// An active target takes the focus; an inactive one only answers.
+StepDecision Form::EnterTarget(const FormEvent& event, FormNode* target) {
+  FormItem& item = *target->item;
   if (!item.IsActive()) {
-    act_ = CheckedAction(item.Enter(key_, x_, y_));
+    const Action act = CheckedAction(item.Enter(event.key, event.x, event.y));
     // Only a move goes on from here; any other answer would find the same
     // item again and again.
-    again = IsMove(act_);
-    return true;
+    return {IsMove(act) ? StepGoes::kAgain : StepGoes::kOn, act, target};
   }
-  Current = target_;
+  Current = target;
   uint16_t id = item.GetID();
   const Action hook = CheckedAction(FormEnterAction(id, last_id_));
-  if (IsEnding(hook)) {
-    act_ = hook;
-    return false;
-  }
+  if (IsEnding(hook)) return {StepGoes::kStop, hook, target};
   if (hook == kRedraw) DrawAll();
   if (id != item.GetID()) {
-    if (FormNode* named = FindByID(id)) {
-      again = true;
-      target_ = named;
-      act_ = kNoAction;
-      return true;
-    }
+    if (FormNode* named = FindByID(id)) return {StepGoes::kAgain, kNoAction, named};
   }
-  again = false;
-  RecordLastID(item);
-  act_ = CheckedAction(item.Enter(key_, x_, y_));
-  return true;
+  RecordLastID(item, event.key);
+  return {StepGoes::kOn, CheckedAction(item.Enter(event.key, event.x, event.y)), target};
 }
 
 // Items with identifier 0 are never recorded.
-void Form::RecordLastID(const FormItem& item) {
+void Form::RecordLastID(const FormItem& item, KeyCode key) {
   const uint16_t id = item.GetID();
   if (id == 0) return;
-  if (id != kNoReturnID || (key_ != kLeftClick && key_ != item.GetHotkey())) last_id_ = id;
+  if (id != kNoReturnID || (key != kLeftClick && key != item.GetHotkey())) last_id_ = id;
 }
 
-void Form::ApplyAction() {
-  switch (act_) {
+// A move names the next target; help may move the focus back and takes
+// the answer of the item it lands on.
+StepDecision Form::ApplyAction(StepDecision decision, const FormEvent& event) {
+  switch (decision.act) {
     case kNextItem:
-      target_ = NextActive(true);
+      decision.target = NextActive(true);
       break;
     case kPreviousItem:
-      target_ = NextActive(false);
+      decision.target = NextActive(false);
       break;
     case kRedraw:
       DrawAll();
@@ -204,11 +190,12 @@ void Form::ApplyAction() {
       if (last_id_ != 0 && last_id_ != kNoReturnID && Focused().Leave()) {
         if (FormNode* named = FindByID(last_id_)) Current = named;
       }
-      act_ = CheckedAction(Focused().Enter(0, x_, y_));
+      decision.act = CheckedAction(Focused().Enter(0, event.x, event.y));
       break;
     default:
       break;
   }
+  return decision;
 }
 
 // Offers the notice to every other item round the list from its origin; a

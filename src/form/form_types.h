@@ -40,6 +40,12 @@ inline constexpr DrawState kFocusedLook = 0;
 inline constexpr DrawState kNormalLook = 1;
 inline constexpr DrawState kInactiveLook = 2;
 
+// A number as a look, or run-time error 201.
+inline DrawState CheckedDrawState(long long state,
+                                  platform::SourceSite where = platform::SourceSite::Current()) {
+  return platform::RangeChecked<DrawState>(state, kFocusedLook, kInactiveLook, where);
+}
+
 // A change notice of action 6: four words, the first 0 when there is none.
 using Notice = std::array<uint16_t, 4>;
 

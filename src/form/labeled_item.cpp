@@ -1,7 +1,6 @@
 #include "form/labeled_item.h"
 
 #include "form/form_colors.h"
-#include "platform/halt.h"
 #include "screen/screen_writer.h"
 #include "util/strip_char.h"
 
@@ -27,18 +26,17 @@ void LabeledItem::DrawLabel(DrawState state) {
   if (label.empty()) return;
   const ColorPair colors =
       FormColors::SelectColors(FormLook->LabelColors(), FormLook->FieldColors(), state);
-  const uint8_t y = platform::RangeChecked<uint8_t>(Y1, 0, 255);
+  const uint8_t y = CheckedByte(Y1);
   if (colors.hi == 0 || colors.normal == 0) {
     // The marks stay visible as plain characters.
     const long long column = X1 - 1 - static_cast<long long>(label.size());
-    Screen->WriteChars(platform::RangeChecked<uint8_t>(column, 0, 255), y, label);
+    Screen->WriteChars(CheckedByte(column), y, label);
     return;
   }
   // The visible label ends two columns left of the item.
   const long long column =
       X1 - 1 - static_cast<long long>(StripChar('A', Screen->HighlightMarker(), label).size());
-  Screen->WriteHighlighted(platform::RangeChecked<uint8_t>(column, 0, 255), y, colors.hi,
-                           colors.normal, label);
+  Screen->WriteHighlighted(CheckedByte(column), y, colors.hi, colors.normal, label);
 }
 
 void LabeledItem::SetLabel(std::string_view text) {

@@ -32,6 +32,7 @@ void KeyInput::GetKey() {
   const int32_t interval = DoubleClickTicks();
   cell_read_ = false;
   KeyCode code = 0;
+  last_pasted_ = false;
   bool event = TakeQueued(code);
   if (!event) {
     if (mouse_method_ == 1) mouse_.MoveTo(kCentreCol, kCentreRow);
@@ -40,9 +41,13 @@ void KeyInput::GetKey() {
       event = TakeQueued(code) || (mouse_method_ != 0 && PollMouse(interval, code));
       if (event || KeyWaiting()) break;
       // Nothing pending and no button down: sleep until input may have come.
+      ++waits_;
       wait_.WaitForInput();
     }
-    if (!event) code = ReadKeyboard();
+    if (!event) {
+      code = ReadKeyboard();
+      last_pasted_ = bios_.LastKeyPasted();
+    }
   }
   KeyHook(code);
   last_key_ = code;
@@ -79,6 +84,13 @@ KeyCode KeyInput::ReadKeyboard() {
 
 bool KeyInput::KeyWaiting() {
   return queue_head_ != queue_tail_ || bios_.KeyWaiting(enhanced_keyboard_);
+}
+
+bool KeyInput::FirstRefusalOfBurst() {
+  const bool first = !refusal_burst_ || refusal_waits_ != waits_;
+  refusal_burst_ = KeyWaiting();
+  refusal_waits_ = waits_;
+  return first;
 }
 
 void KeyInput::SetMouseMethod(uint8_t method) {

@@ -35,10 +35,17 @@ class KeyInput {
 
   void GetKey();
   KeyCode LastKey() const { return last_key_; }
+  // The last key came in a paste: typed into the focused field, and never
+  // moving the focus on.
+  bool LastKeyPasted() const { return last_pasted_; }
   uint8_t LastCol() const { return last_col_; }
   uint8_t LastRow() const { return last_row_; }
 
   bool KeyWaiting();
+  // For a refused key: false when an earlier key of the same burst (keys
+  // read with no wait between them) was refused while more keys waited,
+  // so a paste of refused keys is told of once.
+  bool FirstRefusalOfBurst();
   // 1 cursor steering, 2 pointer clicks; anything else, or no driver, 0.
   void SetMouseMethod(uint8_t method);
   uint8_t MouseMethod() const { return mouse_method_; }
@@ -87,6 +94,7 @@ class KeyInput {
   uint16_t queue_head_ = 1;
   uint16_t queue_tail_ = 1;
   KeyCode last_key_ = 0;
+  bool last_pasted_ = false;
   uint8_t last_col_ = 0;
   uint8_t last_row_ = 0;
   bool click_sound_ = false;
@@ -97,6 +105,9 @@ class KeyInput {
   uint8_t mouse_buttons_ = 0;
   uint16_t double_click_ms_ = 350;
   int32_t last_event_time_ = 0;
+  uint32_t waits_ = 0;  // how often GetKey found nothing pending and waited
+  bool refusal_burst_ = false;
+  uint32_t refusal_waits_ = 0;
   // The pointer's cell from the latest Status or Position read of a call.
   bool cell_read_ = false;
   uint8_t poll_col_ = 0;

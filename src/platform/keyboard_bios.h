@@ -24,6 +24,9 @@ class KeyboardBios {
   virtual BiosKey ReadKey(bool enhanced) = 0;
   virtual uint8_t ShiftState() = 0;            // 0040:0017h
   virtual uint8_t EnhancedKeyboardByte() = 0;  // 0040:0096h
+  // No BIOS service: true when the key ReadKey gave last was pasted (a
+  // terminal's bracketed paste) rather than typed.
+  virtual bool LastKeyPasted() { return false; }
 };
 
 }  // namespace zv::platform

@@ -12,13 +12,6 @@ void CellWriter::Bind(uint8_t* cells, uint8_t width, std::size_t bytes) {
   bytes_ = cells == nullptr ? 0 : bytes;
 }
 
-void CellWriter::GetWindow(uint8_t& x1, uint8_t& y1, uint8_t& x2, uint8_t& y2) const {
-  x1 = left_;
-  y1 = top_;
-  x2 = right_;
-  y2 = bottom_;
-}
-
 CellWriter::Run CellWriter::Place(int x, int y, int length) const {
   long column = x;
   long row = y;

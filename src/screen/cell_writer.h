@@ -30,7 +30,11 @@ class CellWriter {
   bool WindowActive() const { return window_set_; }
   uint8_t WindowLeft() const { return window_set_ ? left_ : 1; }
   uint8_t WindowTop() const { return window_set_ ? top_ : 1; }
-  void GetWindow(uint8_t& x1, uint8_t& y1, uint8_t& x2, uint8_t& y2) const;
+  // The window's corners as they were last set.
+  struct WindowBounds {
+    uint8_t x1, y1, x2, y2;
+  };
+  WindowBounds GetWindow() const { return {left_, top_, right_, bottom_}; }
 
   virtual void PutText(uint8_t x, uint8_t y, Attr attr, std::string_view text);
   virtual void PutChars(uint8_t x, uint8_t y, std::string_view text);

@@ -1,5 +1,4 @@
 // The cursor record and the hardware cursor.
-#include "platform/halt.h"
 #include "platform/pc_facts.h"
 #include "screen/display_info.h"
 #include "screen/screen_writer.h"
@@ -40,8 +39,8 @@ void ScreenWriter::GotoXY(uint16_t x, uint16_t y) {
     engine_->MoveCursor(x, y);
     return;
   }
-  cursor_x_ = platform::RangeChecked<uint8_t>(x, 0, 255);
-  cursor_y_ = platform::RangeChecked<uint8_t>(y, 0, 255);
+  cursor_x_ = CheckedByte(x);
+  cursor_y_ = CheckedByte(y);
 }
 
 void ScreenWriter::SetCursorShape(uint8_t start, uint8_t end) {

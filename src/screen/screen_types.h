@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/halt.h"
 #include "util/short_text.h"
 
 namespace zv {
@@ -26,6 +27,19 @@ std::string CharString(int count, char ch);
 // A computed coordinate narrowed to a byte, held at its ends.
 constexpr uint8_t ClampToByte(int value) {
   return static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+// A coordinate stored into a byte, or run-time error 201.
+inline uint8_t CheckedByte(long long value,
+                           platform::SourceSite where = platform::SourceSite::Current()) {
+  return platform::RangeChecked<uint8_t>(value, 0, 255, where);
+}
+
+// A coordinate stored into a signed byte, as items hold their corners, or
+// run-time error 201.
+inline int8_t CheckedSignedByte(long long value,
+                                platform::SourceSite where = platform::SourceSite::Current()) {
+  return platform::RangeChecked<int8_t>(value, -128, 127, where);
 }
 
 }  // namespace zv

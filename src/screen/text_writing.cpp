@@ -3,7 +3,6 @@
 #include <string>
 
 #include "input/mouse_input.h"
-#include "platform/halt.h"
 #include "screen/screen_writer.h"
 
 namespace zv {
@@ -44,7 +43,7 @@ void ScreenWriter::WriteHighlighted(uint8_t x, uint8_t y, Attr hi_attr, Attr nor
   for (std::size_t p = rest.find(marker_); p != std::string::npos; p = rest.find(marker_)) {
     if (p > 0) WriteAt(x, y, highlighted ? hi_attr : norm_attr, rest.substr(0, p));
     rest.erase(0, p + 1);
-    x = platform::RangeChecked<uint8_t>(x + static_cast<long long>(p), 0, 255);
+    x = CheckedByte(x + static_cast<long long>(p));
     highlighted = !highlighted;
   }
   WriteAt(x, y, highlighted ? hi_attr : norm_attr, rest);
@@ -52,9 +51,8 @@ void ScreenWriter::WriteHighlighted(uint8_t x, uint8_t y, Attr hi_attr, Attr nor
 
 void ScreenWriter::WriteCenter(uint8_t y, Attr attr, std::string_view text) {
   const std::string copy = ShortText(text);
-  uint8_t x1 = 1, y1 = 1, x2 = 1, y2 = 1;
-  engine_->GetWindow(x1, y1, x2, y2);
-  const int width = engine_->WindowActive() ? x2 - x1 + 1 : width_;
+  const CellWriter::WindowBounds window = engine_->GetWindow();
+  const int width = engine_->WindowActive() ? window.x2 - window.x1 + 1 : width_;
   const int length = static_cast<int>(copy.size());
   const int column = length > width ? 1 : (width - length) / 2 + 1;
   WriteAt(ClampToByte(column), y, attr, copy);

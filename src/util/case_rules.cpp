@@ -38,13 +38,13 @@ std::string CapitaliseWords(std::string_view text) {
   return result;
 }
 
-std::string CaseConvert(uint8_t rule, std::string_view text) {
+std::string CaseConvert(TextCase rule, std::string_view text) {
   switch (rule) {
-    case 0:
+    case TextCase::kLower:
       return TextToLower(text);
-    case 1:
+    case TextCase::kUpper:
       return TextToUpper(text);
-    case 2:
+    case TextCase::kCapitalised:
       return CapitaliseWords(text);
     default:
       return ShortText(text);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/field_rules.h"
+
 namespace zv {
 
 std::string TextToUpper(std::string_view text);
@@ -13,8 +15,8 @@ std::string TextToLower(std::string_view text);
 // Only a space starts a word: "3rd place" gives "3Rd Place".
 std::string CapitaliseWords(std::string_view text);
 
-// Rule 0 lower, 1 upper, 2 capitalised words; any other rule leaves the
-// text as it is.
-std::string CaseConvert(uint8_t rule, std::string_view text);
+// The text in the case of the rule; kAsTyped, and any value without a name,
+// leaves it as it is.
+std::string CaseConvert(TextCase rule, std::string_view text);
 
 }  // namespace zv

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/halt.h"
 #include "util/short_text.h"
 
 namespace zv {
@@ -33,11 +32,11 @@ std::string RightJustify(std::string_view text, uint8_t width, char pad) {
   return PlacedIn(text, width, pad, width - text.size());
 }
 
-std::string Justify(uint8_t rule, std::string_view text, uint8_t width, char pad) {
-  switch (platform::RangeChecked<uint8_t>(rule, 0, 2)) {
-    case 0:
+std::string Justify(Alignment rule, std::string_view text, uint8_t width, char pad) {
+  switch (rule) {
+    case Alignment::kLeftAligned:
       return LeftJustify(text, width, pad);
-    case 1:
+    case Alignment::kCentred:
       return CentreJustify(text, width, pad);
     default:
       return RightJustify(text, width, pad);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/field_rules.h"
+
 namespace zv {
 
 // Exactly `width` characters; a longer text is cut on the right.
@@ -14,7 +16,7 @@ std::string CentreJustify(std::string_view text, uint8_t width, char pad);
 // Exactly `width` characters; a longer text is cut on the right.
 std::string RightJustify(std::string_view text, uint8_t width, char pad);
 
-// Rule 0 left, 1 centre, 2 right; any other rule is run-time error 201.
-std::string Justify(uint8_t rule, std::string_view text, uint8_t width, char pad);
+// The text aligned by the rule: left, centred or right.
+std::string Justify(Alignment rule, std::string_view text, uint8_t width, char pad);
 
 }  // namespace zv

@@ -95,6 +95,38 @@ TEST_F(EditorTest, RefusedCharactersBeepAndChangeNothing) {
   EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"), kDefaultBytes);
 }
 
+// A burst of refused keys (a paste of letters into a number field) beeps
+// once and is through at once; the next burst, and a key refused on its
+// own, beep again.
+TEST_F(EditorTest, ABurstOfRefusedKeysBeepsOnce) {
+  Key(kTab);
+  const auto burst = [this](const std::string& text) {
+    at_ += kGap;
+    pc_.clock.At(at_, [this, text] { pc_.keyboard.TypeText(text.c_str()); });
+  };
+  burst(std::string(200, 'x'));
+  int beeps_after_burst = -1;
+  std::size_t left_after_burst = 1;
+  pc_.clock.At(at_ + 150, [&] {
+    beeps_after_burst = Beeps();
+    left_after_burst = pc_.keyboard.Waiting();
+  });
+  burst("xyz");
+  int beeps_after_second = -1;
+  Check([&] { beeps_after_second = Beeps(); });
+  Type("q");
+  int beeps_after_alone = -1;
+  Check([&] { beeps_after_alone = Beeps(); });
+  burst(std::string(50, 'x') + "\x1b");
+  RunEditor();
+  EXPECT_EQ(beeps_after_burst, 1);
+  EXPECT_EQ(left_after_burst, 0u) << "no key waits behind a beep per key";
+  EXPECT_EQ(beeps_after_second, 2);
+  EXPECT_EQ(beeps_after_alone, 3);
+  EXPECT_EQ(Beeps(), 4);
+  EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"), std::nullopt) << "the burst's Escape ended it";
+}
+
 TEST_F(EditorTest, AClickOnALabelMovesTheFocusAfterTheClickPause) {
   ClickAt(16, 9);  // the label of the maximum-games field
   const uint64_t click = at_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/config_file.h"
+#include "form/form_flags.h"
 #include "support/fake_pc.h"
 
 namespace zv {
@@ -12,7 +13,8 @@ bool EveryGlobalCleared() {
   return platform::Console == nullptr && Chars == nullptr && Mouse == nullptr && Keys == nullptr &&
          PendingScan == 0 && Display == nullptr && Look == nullptr && Screen == nullptr &&
          ScrollLook == nullptr && ShadowLook == nullptr && StartupState == nullptr &&
-         !ConfigFileBound();
+         FormLook == nullptr && Dates == nullptr && NumberLook == nullptr && !EscFlag &&
+         !HelpFlag && !ConfigFileBound();
 }
 
 TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
@@ -24,9 +26,13 @@ TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
       const ConfigFileBinding binding(pc.files, kConfigFileName);
       EXPECT_TRUE(ConfigFileBound());
       EXPECT_NE(Keys, nullptr);
+      EXPECT_NE(FormLook, nullptr);
+      EXPECT_NE(Dates, nullptr);
+      EXPECT_NE(NumberLook, nullptr);
       EXPECT_EQ(Screen->Depth(), rows);
       EXPECT_EQ(Screen->Cells(), pc.video.TextMemory(0xB800));
       PendingScan = 0x3B;
+      EscFlag = HelpFlag = true;
     }
     EXPECT_TRUE(EveryGlobalCleared());
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class PictureFieldTest : public FieldTest {
   // on when full.
   static void MakeEditorField(PictureField& field) {
     field.SetInputFlags(kAutoAdvance);
-    field.SetCursorRule(0);
+    field.SetCursorRule(CursorPlace::kFirst);
   }
 };
 
@@ -49,27 +50,58 @@ TEST_F(PictureFieldTest, TwoDigitsFillTheFieldAndMoveOn) {
   EXPECT_EQ(CursorColumn(), 12);
 }
 
-TEST_F(PictureFieldTest, DigitPositionsTakeMinusDigitsAndTheDecimalPointInAnyOrder) {
-  for (const char* typed : {"-5", "1.", "..", "5-", "--", "09"}) {
-    SCOPED_TRACE(typed);
-    PictureField field(10, kFieldRow, "##");
-    Focus(field);
-    Type(field, typed);
-    EXPECT_EQ(field.GetValue(), typed);
-    EXPECT_EQ(Cells(), Text(10, typed));
-  }
-  EXPECT_EQ(Beeps(), 0);
+// What is typed into a digit position, each row on a fresh field.
+struct DigitCase {
+  const char* name;
+  const char* typed;
+};
 
-  int beeps = 0;
-  for (const char refused : {'a', 'Z', ' ', '+', ',', '\xFA'}) {
-    SCOPED_TRACE(refused);
-    PictureField field(10, kFieldRow, "#");
-    Focus(field);
-    Press(field, static_cast<uint8_t>(refused));
-    EXPECT_EQ(field.GetValue(), "");
-    EXPECT_EQ(Beeps(), ++beeps);
-  }
+void PrintTo(const DigitCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+class PictureFieldDigits : public PictureFieldTest,
+                           public ::testing::WithParamInterface<DigitCase> {};
+
+std::string DigitName(const ::testing::TestParamInfo<DigitCase>& info) {
+  return info.param.name;
+}
+
+TEST_P(PictureFieldDigits, DigitPositionsTakeMinusDigitsAndTheDecimalPointInAnyOrder) {
+  const char* typed = GetParam().typed;
+  PictureField field(10, kFieldRow, "##");
+  Focus(field);
+  Type(field, typed);
+  EXPECT_EQ(field.GetValue(), typed);
+  EXPECT_EQ(Cells(), Text(10, typed));
+  EXPECT_EQ(Beeps(), 0);
+}
+
+const DigitCase kTakenByDigits[] = {
+    {"MinusThenDigit", "-5"}, {"DigitThenPoint", "1."}, {"TwoPoints", ".."},
+    {"DigitThenMinus", "5-"}, {"TwoMinuses", "--"},     {"LeadingZero", "09"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Taken, PictureFieldDigits, ::testing::ValuesIn(kTakenByDigits), DigitName);
+
+class PictureFieldDigitRefuses : public PictureFieldTest,
+                                 public ::testing::WithParamInterface<DigitCase> {};
+
+TEST_P(PictureFieldDigitRefuses, AnythingElseWithABeep) {
+  PictureField field(10, kFieldRow, "#");
+  Focus(field);
+  Press(field, static_cast<uint8_t>(GetParam().typed[0]));
+  EXPECT_EQ(field.GetValue(), "");
+  EXPECT_EQ(Beeps(), 1);
+}
+
+const DigitCase kRefusedByDigits[] = {
+    {"LowerLetter", "a"}, {"UpperLetter", "Z"}, {"Space", " "},
+    {"Plus", "+"},        {"Comma", ","},       {"PadCharacter", "\xFA"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Refused, PictureFieldDigitRefuses, ::testing::ValuesIn(kRefusedByDigits),
+                         DigitName);
 
 TEST_F(PictureFieldTest, LetterPositionsTakeLettersSpaceAndFourMarksOnly) {
   PictureField field(10, kFieldRow, "@@@@@@@@@@");
@@ -100,7 +132,7 @@ TEST_F(PictureFieldTest, AnyCharacterPositionsKeepTheCaseTyped) {
 TEST_F(PictureFieldTest, TheKeepLogFieldStoresUpperCaseOnLeaveAndShowsItAtTheNextPaint) {
   PictureField field(10, kFieldRow, "*");
   MakeEditorField(field);
-  field.SetCaseRule(1);
+  field.SetCaseRule(TextCase::kUpper);
   field.SetCaseWhileTyping(true);
   Focus(field);
   EXPECT_EQ(Type(field, "y"), std::vector<Action>{kNextItem});
@@ -152,7 +184,7 @@ TEST_F(PictureFieldTest, FixedCharactersAreSkippedShownInTheirColourAndLeftOutOf
 
 TEST_F(PictureFieldTest, DeletingShiftsTheRestLeftSoTheValueHasNoGaps) {
   PictureField field(10, kFieldRow, "(##) ###");
-  field.SetCursorRule(0);
+  field.SetCursorRule(CursorPlace::kFirst);
   field.SetValue("12345");
   Focus(field);
   Press(field, kDel);
@@ -194,7 +226,7 @@ TEST_F(PictureFieldTest, AValueLongerThanThePictureShowsCutAndIsKeptWhole) {
 
 TEST_F(PictureFieldTest, TheCursorOfALongValueStaysWithinThePicture) {
   PictureField field(10, kFieldRow, "#");
-  field.SetCursorRule(0);
+  field.SetCursorRule(CursorPlace::kFirst);
   field.SetValue("1234");
   Focus(field);
   std::vector<int> seen;
@@ -228,7 +260,7 @@ TEST_F(PictureFieldTest, CharacterListsNarrowWhatIsTaken) {
 TEST_F(PictureFieldTest, ATextAboutToBeClearedIsTypedIntoTheFirstPosition) {
   PictureField field(10, kFieldRow, "@#");
   field.SetInputFlags(kClearOnFirstKey);
-  field.SetCursorRule(1);
+  field.SetCursorRule(CursorPlace::kAfterLast);
   field.SetValue("ab");
   Focus(field);
   EXPECT_EQ(CursorColumn(), 12);

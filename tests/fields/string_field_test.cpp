@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class StringFieldTest : public FieldTest {
   void SetUp() override {
     FieldTest::SetUp();
     field_.emplace(5, kFieldRow, 6);
-    field_->SetCursorRule(0);
+    field_->SetCursorRule(CursorPlace::kFirst);
   }
   // The field's six columns holding `value`, pads after it.
   static std::string Shows(const std::string& value) {
@@ -59,31 +60,42 @@ struct TypingCase {
   int beeps;
 };
 
-TEST_F(StringFieldTest, TypingOverwritesOrInsertsAndAFullFieldRefuses) {
-  const TypingCase cases[] = {
-      {"overwrite replaces", "abc", false, {'X', 'Y'}, "XYc", 7, 0},
-      {"overwrite appends at the end", "abc", false, {kEnd, 'X', 'Y'}, "abcXY", 10, 0},
-      {"insert shifts the rest", "abc", true, {'X', 'Y'}, "XYabc", 7, 0},
-      {"overwrite in a full field", "abcdef", false, {'X', 'Y', 'Z'}, "XYZdef", 8, 0},
-      {"insert into a full field beeps", "abcdef", true, {kRight, 'X', 'Y'}, "abcdef", 6, 2},
-      {"the last position, then no room", "abcde", false, {kEnd, 'X', 'Y'}, "abcdeX", 11, 1},
-      {"after a full field", "abcdef", false, {kEnd, 'X'}, "abcdef", 11, 1},
-  };
-  int beeps = 0;
-  for (const TypingCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    field_->SetValue(c.value);
-    field_->SetInsertMode(c.insert);
-    Focus(*field_);
-    for (const KeyCode key : c.keys) Press(*field_, key);
-    EXPECT_EQ(field_->GetValue(), c.expected);
-    EXPECT_EQ(Cells(), Shows(c.expected));
-    EXPECT_EQ(Attrs(), Looks(5, "ffffff"));
-    EXPECT_EQ(CursorColumn(), c.cursor_column);
-    beeps += c.beeps;
-    EXPECT_EQ(Beeps(), beeps);
-  }
+void PrintTo(const TypingCase& c, std::ostream* os) {
+  *os << c.name;
 }
+
+// Each row on a fresh field: the value, the mode and the keys pressed.
+class StringFieldTyping : public StringFieldTest,
+                          public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(StringFieldTyping, OverwritesOrInsertsAndAFullFieldRefuses) {
+  const TypingCase& c = GetParam();
+  field_->SetValue(c.value);
+  field_->SetInsertMode(c.insert);
+  Focus(*field_);
+  for (const KeyCode key : c.keys) Press(*field_, key);
+  EXPECT_EQ(field_->GetValue(), c.expected);
+  EXPECT_EQ(Cells(), Shows(c.expected));
+  EXPECT_EQ(Attrs(), Looks(5, "ffffff"));
+  EXPECT_EQ(CursorColumn(), c.cursor_column);
+  EXPECT_EQ(Beeps(), c.beeps);
+}
+
+const TypingCase kTypingCases[] = {
+    {"OverwriteReplaces", "abc", false, {'X', 'Y'}, "XYc", 7, 0},
+    {"OverwriteAppendsAtTheEnd", "abc", false, {kEnd, 'X', 'Y'}, "abcXY", 10, 0},
+    {"InsertShiftsTheRest", "abc", true, {'X', 'Y'}, "XYabc", 7, 0},
+    {"OverwriteInAFullField", "abcdef", false, {'X', 'Y', 'Z'}, "XYZdef", 8, 0},
+    {"InsertIntoAFullFieldBeeps", "abcdef", true, {kRight, 'X', 'Y'}, "abcdef", 6, 2},
+    {"TheLastPositionThenNoRoom", "abcde", false, {kEnd, 'X', 'Y'}, "abcdeX", 11, 1},
+    {"AfterAFullField", "abcdef", false, {kEnd, 'X'}, "abcdef", 11, 1},
+};
+
+std::string TypingName(const ::testing::TestParamInfo<TypingCase>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StringFieldTyping, ::testing::ValuesIn(kTypingCases), TypingName);
 
 struct EditingCase {
   const char* name;
@@ -92,29 +104,42 @@ struct EditingCase {
   int cursor_column;
 };
 
-TEST_F(StringFieldTest, EditingKeysMoveAndDelete) {
-  const EditingCase cases[] = {
-      {"Backspace at the first position", {kBackspace}, "abcd", 5},
-      {"Backspace deletes before the cursor", {kRight, kRight, kBackspace}, "acd", 6},
-      {"Del deletes under the cursor", {kRight, kDel}, "acd", 6},
-      {"Del after the last character", {kEnd, kDel}, "abcd", 9},
-      {"End, then Left", {kEnd, kLeft, kLeft}, "abcd", 7},
-      {"Right stops after the last character", {kEnd, kRight}, "abcd", 9},
-      {"Left stops at the first position", {kRight, kLeft, kLeft}, "abcd", 5},
-      {"Home", {kEnd, kHome}, "abcd", 5},
-      {"Alt+D empties the field", {kEnd, kAltD}, "", 5},
-  };
-  for (const EditingCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    field_->SetValue("abcd");
-    Focus(*field_);
-    for (const KeyCode key : c.keys) EXPECT_EQ(Press(*field_, key), kNoAction);
-    EXPECT_EQ(field_->GetValue(), c.expected);
-    EXPECT_EQ(Cells(), Shows(c.expected));
-    EXPECT_EQ(CursorColumn(), c.cursor_column);
-  }
+void PrintTo(const EditingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// Each row on a fresh field holding "abcd".
+class StringFieldEditing : public StringFieldTest,
+                           public ::testing::WithParamInterface<EditingCase> {};
+
+TEST_P(StringFieldEditing, KeysMoveAndDelete) {
+  const EditingCase& c = GetParam();
+  field_->SetValue("abcd");
+  Focus(*field_);
+  for (const KeyCode key : c.keys) EXPECT_EQ(Press(*field_, key), kNoAction);
+  EXPECT_EQ(field_->GetValue(), c.expected);
+  EXPECT_EQ(Cells(), Shows(c.expected));
+  EXPECT_EQ(CursorColumn(), c.cursor_column);
   EXPECT_EQ(Beeps(), 0);
 }
+
+const EditingCase kEditingCases[] = {
+    {"BackspaceAtTheFirstPosition", {kBackspace}, "abcd", 5},
+    {"BackspaceDeletesBeforeTheCursor", {kRight, kRight, kBackspace}, "acd", 6},
+    {"DelDeletesUnderTheCursor", {kRight, kDel}, "acd", 6},
+    {"DelAfterTheLastCharacter", {kEnd, kDel}, "abcd", 9},
+    {"EndThenLeft", {kEnd, kLeft, kLeft}, "abcd", 7},
+    {"RightStopsAfterTheLastCharacter", {kEnd, kRight}, "abcd", 9},
+    {"LeftStopsAtTheFirstPosition", {kRight, kLeft, kLeft}, "abcd", 5},
+    {"Home", {kEnd, kHome}, "abcd", 5},
+    {"AltDEmptiesTheField", {kEnd, kAltD}, "", 5},
+};
+
+std::string EditingName(const ::testing::TestParamInfo<EditingCase>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StringFieldEditing, ::testing::ValuesIn(kEditingCases), EditingName);
 
 TEST_F(StringFieldTest, EndOnAFullFieldPutsTheCursorJustRightOfIt) {
   field_->SetValue("abcdef");
@@ -202,7 +227,7 @@ TEST_F(StringFieldTest, AutoAdvanceAnswersOneOnceTheLastPositionIsFilled) {
 
 TEST_F(StringFieldTest, AValueLongerThanTheFieldCanShrinkButNotGrow) {
   TextField field(5, kFieldRow, 4);
-  field.SetCursorRule(0);
+  field.SetCursorRule(CursorPlace::kFirst);
   field.SetValue("abcdefgh");
   field.SetInsertMode(true);
   Focus(field);
@@ -279,8 +304,8 @@ TEST_F(StringFieldTest, AFieldPastTheRightEdgeIsCutThere) {
 TEST_F(StringFieldTest, OutOfRangeSettingsStopTheProgram) {
   EXPECT_EQ(ExitCodeOf([] { TextField(80, kFieldRow, 60); }), 201);
   EXPECT_EQ(ExitCodeOf([] { TextField(5, 200, 3); }), 201);
-  EXPECT_EQ(ExitCodeOf([&] { field_->SetCursorRule(3); }), 201);
-  EXPECT_EQ(ExitCodeOf([&] { field_->SetCaseRule(4); }), 201);
+  EXPECT_EQ(ExitCodeOf([&] { field_->SetCursorRule(CheckedCursorPlace(3)); }), 201);
+  EXPECT_EQ(ExitCodeOf([&] { field_->SetCaseRule(CheckedTextCase(4)); }), 201);
   EXPECT_EQ(ExitCodeOf([&] { field_->Draw(3); }), 201);
   EXPECT_EQ(ExitCodeOf([] { TextField(68, kFieldRow, 60); }), 0);
 }

@@ -15,8 +15,8 @@ class TextFieldTest : public FieldTest {
   // The drop-file path field: 36 columns at column 33, upper case while
   // typing.
   static void MakePathField(TextField& field) {
-    field.SetCursorRule(0);
-    field.SetCaseRule(1);
+    field.SetCursorRule(CursorPlace::kFirst);
+    field.SetCaseRule(TextCase::kUpper);
     field.SetCaseWhileTyping(true);
   }
 };
@@ -67,7 +67,7 @@ TEST_F(TextFieldTest, AFortyCharacterValueShowsThirtySixAndCannotGrow) {
 
 TEST_F(TextFieldTest, WithoutCaseWhileTypingTheCaseChangesWhenTheFieldIsLeft) {
   TextField field(5, kFieldRow, 12);
-  field.SetCaseRule(2);
+  field.SetCaseRule(TextCase::kCapitalised);
   Focus(field);
   Type(field, "hello world");
   EXPECT_EQ(field.GetValue(), "hello world");
@@ -80,11 +80,12 @@ TEST_F(TextFieldTest, WithoutCaseWhileTypingTheCaseChangesWhenTheFieldIsLeft) {
 
 TEST_F(TextFieldTest, SetValuePutsTheCursorByTheCursorRule) {
   struct Case {
-    uint8_t rule;
+    CursorPlace rule;
     int column;
   };
-  for (const Case c : {Case{0, 5}, Case{1, 8}, Case{2, 8}}) {
-    SCOPED_TRACE(int(c.rule));
+  for (const Case c : {Case{CursorPlace::kFirst, 5}, Case{CursorPlace::kAfterLast, 8},
+                       Case{CursorPlace::kStays, 8}}) {
+    SCOPED_TRACE(static_cast<int>(c.rule));
     TextField field(5, kFieldRow, 6);
     field.SetCursorRule(c.rule);
     field.SetValue("abc");
@@ -95,7 +96,7 @@ TEST_F(TextFieldTest, SetValuePutsTheCursorByTheCursorRule) {
 
 TEST_F(TextFieldTest, SetValueStoresTheValueWholeAndDrawsNothing) {
   TextField field(5, kFieldRow, 6);
-  field.SetCaseRule(1);
+  field.SetCaseRule(TextCase::kUpper);
   field.SetValue("c:\\Mixed\\Case\\Path");
   EXPECT_EQ(field.GetValue(), "c:\\Mixed\\Case\\Path");
   EXPECT_EQ(Cells(), Text(1, ""));

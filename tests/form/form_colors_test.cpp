@@ -30,12 +30,12 @@ TEST_F(FormColorsTest, MonochromeDefaultsInEverySetAndTheSameSettings) {
   }
   EXPECT_EQ(FormLook->MessageAttr(), 0);
   EXPECT_EQ(FormLook->PadChar(), '\xFA');
-  EXPECT_EQ(FormLook->DefaultCaseRule(), 3);
+  EXPECT_EQ(FormLook->DefaultCaseRule(), TextCase::kAsTyped);
   EXPECT_FALSE(FormLook->DefaultCaseWhileTyping());
-  EXPECT_EQ(FormLook->DefaultJustify(), 0);
-  EXPECT_EQ(FormLook->DefaultCursorRule(), 2);
+  EXPECT_EQ(FormLook->DefaultJustify(), Alignment::kLeftAligned);
+  EXPECT_EQ(FormLook->DefaultCursorRule(), CursorPlace::kStays);
   EXPECT_FALSE(FormLook->DefaultInsertMode());
-  EXPECT_EQ(FormLook->DefaultInputFlags(), 0x01);
+  EXPECT_EQ(FormLook->DefaultInputFlags(), kInertFlag);
 }
 
 TEST_F(FormColorsTest, SettersFillEntriesInArgumentOrder) {

@@ -86,8 +86,8 @@ class KeyReaderPasses : public ::testing::Test {
   uint8_t live_shift = 0;
   TtyInput input{session.InputFd(), [this] { return now_ms; }, 80, 25};
   TerminalWait wait{session, input};
-  TerminalKeyboard keyboard{input, wait, [this] { return live_shift; }};
-  TerminalMouse terminal_mouse{input, true};
+  TerminalKeyboard keyboard{input, wait, [this] { return live_shift; }, &session};
+  TerminalMouse terminal_mouse{input, true, &session};
   WatchedMouse mouse{terminal_mouse};
   // The tick counter's waits: nothing comes during them, test time runs out.
   std::vector<int> tick_waits;
@@ -153,6 +153,45 @@ TEST_F(KeyReaderPasses, AHeldButtonIsReadOnceATickAndNewInputEndsTheWait) {
   Send(std::string("\x1b[<0;11;5m") + "q");
   EXPECT_EQ(Next(), 'q');
   EXPECT_EQ(tick_waits.size(), 3u);
+}
+
+// A press behind a paste larger than the keys read ahead: the keys come
+// first, in order, then the click; the release behind it is still read.
+TEST_F(KeyReaderPasses, APressBehindALongPasteComesAfterItsKeys) {
+  const std::size_t pasted = TtyInput::kMaxWaitingKeys + 6;
+  Send(std::string(pasted, 'k') + kPressAt10x5 + kReleaseAt10x5 + "q");
+  std::size_t keys = 0;
+  while (keys < pasted && Next() == 'k') ++keys;
+  EXPECT_EQ(keys, pasted);
+  EXPECT_EQ(Next(), kLeftClick);
+  EXPECT_EQ(Next(), 'q');
+}
+
+// Keys typed after a press still lift the button once it was seen, and a
+// signal is taken while the button is held, at the button read.
+TEST_F(KeyReaderPasses, AHeldButtonNeverHoldsBackKeysOrSignals) {
+  Send(kPressAt10x5);
+  EXPECT_EQ(Next(), kLeftClick);
+  session.signals.Write("x");
+  EXPECT_EQ(Next(), kLeftClick);
+  EXPECT_EQ(session.handled, 1);
+  Send(std::string(TtyInput::kMaxWaitingKeys + 6, 'k'));
+  EXPECT_EQ(Next(), 'k');
+  Send(kReleaseAt10x5);
+  for (std::size_t key = 1; key < TtyInput::kMaxWaitingKeys + 6; ++key) ASSERT_EQ(Next(), 'k');
+  Send("q");
+  EXPECT_EQ(Next(), 'q');
+}
+
+// The key reader tells a pasted key from a typed one.
+TEST_F(KeyReaderPasses, APastedKeyIsMarkedAsPasted) {
+  Send("a\x1b[200~b\x1b[201~c");
+  std::string marks;
+  for (const KeyCode expected : {'a', 'b', 'c'}) {
+    EXPECT_EQ(Next(), expected);
+    marks += Keys->LastKeyPasted() ? 'p' : 't';
+  }
+  EXPECT_EQ(marks, "tpt");
 }
 
 // The Linux console sends the plain sequence and tells the live shift state.

@@ -74,6 +74,32 @@ TEST_F(TerminalInputTest, KeysReadAheadAreBoundedAndNoneIsLost) {
   EXPECT_LT(most_waiting, pasted);
 }
 
+// A bracketed paste, fed whole and a byte at a time: its characters come
+// marked as pasted (a UTF-8 letter as its code-page character), its
+// control keys (line ends, Tab, Escape, a cursor key)
+// are dropped, and what is typed after it is typed again.
+TEST_F(TerminalInputTest, APasteGivesItsCharactersOnly) {
+  const std::string bytes = "\x1b[200~1\r\n0\t\x1b\x1b[A0\xc3\xa4\x1b[201~7";
+  const std::string expected =
+      "100\x84"
+      "7";
+  for (const bool bytewise : {false, true}) {
+    SCOPED_TRACE(bytewise ? "byte by byte" : "whole");
+    for (const char byte : bytewise ? bytes : std::string()) {
+      session.input.Write(std::string(1, byte));
+      keyboard.KeyWaiting(true);
+    }
+    if (!bytewise) session.input.Write(bytes);
+    std::string characters, pasted;
+    while (characters.size() < expected.size() && keyboard.KeyWaiting(true)) {
+      characters += static_cast<char>(keyboard.ReadKey(true).character);
+      pasted += keyboard.LastKeyPasted() ? 'p' : 't';
+    }
+    EXPECT_EQ(characters, expected);
+    EXPECT_EQ(pasted, "ppppt");
+  }
+}
+
 TEST_F(TerminalInputTest, ALoneEscWaitsForTheQuietTime) {
   session.input.Write("\x1b");
   EXPECT_FALSE(keyboard.KeyWaiting(true));

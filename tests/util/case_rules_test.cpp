@@ -11,24 +11,25 @@ using CaseRulesTest = testing_util::WithChars;
 
 TEST_F(CaseRulesTest, EveryRule) {
   struct Case {
-    uint8_t rule;
+    TextCase rule;
     const char* text;
     const char* expected;
   };
   const Case cases[] = {
-      {0, "MiXeD 1\x9A", "mixed 1\x9A"},
-      {1, "MiXeD 1\x81", "MIXED 1\x81"},
-      {2, "HELLO WORLD", "Hello World"},
-      {2, "mr. smith", "Mr. Smith"},
-      {2, "3rd place", "3Rd Place"},
-      {2, "hello,world", "Hello,world"},
-      {2, "  two  spaces ", "  Two  Spaces "},
-      {2, "", ""},
-      {3, "MiXeD", "MiXeD"},
-      {7, "MiXeD", "MiXeD"},
+      {TextCase::kLower, "MiXeD 1\x9A", "mixed 1\x9A"},
+      {TextCase::kUpper, "MiXeD 1\x81", "MIXED 1\x81"},
+      {TextCase::kCapitalised, "HELLO WORLD", "Hello World"},
+      {TextCase::kCapitalised, "mr. smith", "Mr. Smith"},
+      {TextCase::kCapitalised, "3rd place", "3Rd Place"},
+      {TextCase::kCapitalised, "hello,world", "Hello,world"},
+      {TextCase::kCapitalised, "  two  spaces ", "  Two  Spaces "},
+      {TextCase::kCapitalised, "", ""},
+      {TextCase::kAsTyped, "MiXeD", "MiXeD"},
+      // A value without a name.
+      {static_cast<TextCase>(7), "MiXeD", "MiXeD"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << int{c.rule} << " \"" << c.text << "\"");
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.rule) << " \"" << c.text << "\"");
     EXPECT_EQ(CaseConvert(c.rule, c.text), c.expected);
   }
 }

@@ -27,12 +27,12 @@ TEST(JustifyTest, EveryRuleInItsWidth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << int{c.rule} << " \"" << c.text << "\" " << int{c.width});
-    EXPECT_EQ(Justify(c.rule, c.text, c.width, kPad), Padded(c.expected));
+    EXPECT_EQ(Justify(CheckedAlignment(c.rule), c.text, c.width, kPad), Padded(c.expected));
   }
 }
 
 TEST(JustifyTest, UnknownRuleIsARangeError) {
-  EXPECT_EQ(fake::ExitCodeOf([] { Justify(3, "ab", 4, kPad); }), 201);
+  EXPECT_EQ(fake::ExitCodeOf([] { Justify(CheckedAlignment(3), "ab", 4, kPad); }), 201);
 }
 
 TEST(JustifyTest, OverlongTextComesBackCutToTheTextLimit) {

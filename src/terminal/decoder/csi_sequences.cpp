@@ -166,6 +166,9 @@ std::optional<InputEvent> Meaning(const Parameters& p, char final_byte, uint8_t 
     return std::nullopt;
   }
   if (p.marker != 0) return std::nullopt;  // replies to queries, private reports
+  if (final_byte == '~' && p.count == 1 && (p.value[0] == 200 || p.value[0] == 201)) {
+    return PasteMark{p.value[0] == 200};
+  }
   if (auto key = KeyMeaning(p, final_byte, held)) return *key;
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the key decoder makes of the terminal's bytes: keys as the keyboard
-// BIOS reports them, and the terminal's mouse reports.
+// BIOS reports them, the terminal's mouse reports, and the marks around a
+// bracketed paste.
 #include <cstdint>
 #include <variant>
 
@@ -12,6 +13,7 @@ struct KeyPress {
   uint8_t character = 0;
   uint8_t scan = 0;
   uint8_t shift = 0;
+  bool pasted = false;  // came in a bracketed paste
   bool operator==(const KeyPress&) const = default;
 };
 
@@ -25,6 +27,12 @@ struct MouseReport {
   bool operator==(const MouseReport&) const = default;
 };
 
-using InputEvent = std::variant<KeyPress, MouseReport>;
+// CSI 200 ~ and CSI 201 ~ around what the user pasted (xterm's mode 2004).
+struct PasteMark {
+  bool start = false;
+  bool operator==(const PasteMark&) const = default;
+};
+
+using InputEvent = std::variant<KeyPress, MouseReport, PasteMark>;
 
 }  // namespace zv::terminal

@@ -23,6 +23,7 @@ platform::BiosKey TerminalKeyboard::ReadKey(bool) {
   while (!input_.HasKey()) wait_.WaitForInput();
   const KeyPress key = decode::WithLiveShift(input_.TakeKey(), Live());
   last_shift_ = key.shift;
+  last_pasted_ = key.pasted;
   return {key.character, key.scan};
 }
 

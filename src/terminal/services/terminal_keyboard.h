@@ -23,6 +23,11 @@ namespace zv::terminal {
 inline constexpr std::string_view kEscapeForAltOn = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 inline constexpr std::string_view kEscapeForAltOff = "\x1b[?1039l\x1b[?1036l\x1b[?1036;1039r";
 
+// xterm's bracketed paste (2004): a paste comes between CSI 200 ~ and
+// CSI 201 ~, so it can be told from typing.
+inline constexpr std::string_view kBracketedPasteOn = "\x1b[?2004h";
+inline constexpr std::string_view kBracketedPasteOff = "\x1b[?2004l";
+
 class TerminalKeyboard : public platform::KeyboardBios {
  public:
   // The keyboard's live shift-state bits; empty where the terminal has none.
@@ -40,6 +45,7 @@ class TerminalKeyboard : public platform::KeyboardBios {
   platform::BiosKey ReadKey(bool enhanced) override;
   uint8_t ShiftState() override;
   uint8_t EnhancedKeyboardByte() override { return platform::kEnhancedKeyboardFlag; }
+  bool LastKeyPasted() override { return last_pasted_; }
 
  private:
   uint8_t Live() const { return live_shift_ ? live_shift_() : 0; }
@@ -51,6 +57,7 @@ class TerminalKeyboard : public platform::KeyboardBios {
   LiveShift live_shift_;
   TerminalSession* signals_;
   uint8_t last_shift_ = 0;
+  bool last_pasted_ = false;
 };
 
 }  // namespace zv::terminal

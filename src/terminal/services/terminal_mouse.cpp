@@ -17,6 +17,7 @@ platform::MouseResetAnswer TerminalMouse::Reset() {
 // and not by the count queries that follow it, or a release arriving
 // between the two would make a held click a double click.
 platform::MouseReading TerminalMouse::Read() {
+  if (signals_ != nullptr) signals_->HandleWaitingSignals();
   input_.Pump();
   return input_.Mouse().Read();
 }

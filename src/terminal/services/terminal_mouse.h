@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/mouse_driver.h"
+#include "terminal/session/terminal_session.h"
 #include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
@@ -17,7 +18,10 @@ class TerminalMouse : public platform::MouseDriver {
  public:
   static constexpr uint16_t kButtons = 3;
 
-  TerminalMouse(TtyInput& input, bool reporting) : input_(input), reporting_(reporting) {}
+  // With `signals`, a signal that arrived is acted on at every button read,
+  // as at every key question: a held button never holds back an ending.
+  TerminalMouse(TtyInput& input, bool reporting, TerminalSession* signals = nullptr)
+      : input_(input), reporting_(reporting), signals_(signals) {}
 
   bool VectorInstalled() override { return reporting_; }
   platform::MouseResetAnswer Reset() override;
@@ -33,6 +37,7 @@ class TerminalMouse : public platform::MouseDriver {
  private:
   TtyInput& input_;
   bool reporting_;
+  TerminalSession* signals_;
 };
 
 }  // namespace zv::terminal

@@ -33,9 +33,11 @@ class TtyPc : public TerminalPc {
         ticks_([this] { return clock_.Microseconds(); }, input_,
                [this](int most_ms) { wait_.WaitAtMost(most_ms); }),
         keyboard_(input_, wait_, LiveShiftOf(*session_), session_.get()),
-        mouse_(input_, session_->Traits().mouse) {
+        mouse_(input_, session_->Traits().mouse, session_.get()) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
+    // A terminal that reports the mouse as xterm does brackets pastes too.
+    if (session_->Traits().mouse) session_->AddMode(kBracketedPasteOn, kBracketedPasteOff);
     input_.InterceptKeys([this](const KeyPress& key) { return session_->ControlKey(key); });
     input_.Mouse().MapPositions([this](int& column, int& row) {
       const Position at = session_->ToPicture({column, row});

@@ -20,9 +20,9 @@ TtyInput::TtyInput(int fd, Clock now_ms, int columns, int rows, KeyDialect diale
 // keyboard buffer did; nothing is lost and memory stays small however much
 // is pasted.
 void TtyInput::Pump() {
-  if (hung_up_ || keys_.size() >= kMaxWaitingKeys) return;
+  if (hung_up_ || waiting_.size() >= kMaxWaitingKeys) return;
   bool got = false;
-  while (keys_.size() < kMaxWaitingKeys && ReadOnce()) {
+  while (waiting_.size() < kMaxWaitingKeys && ReadOnce()) {
     got = true;
     Route();
   }
@@ -54,23 +54,61 @@ bool TtyInput::ReadOnce() {
   return false;
 }
 
+// The driver model learns of a key as soon as nothing it has not seen comes
+// before it; a report waits while a key is ahead of it.
 void TtyInput::Route() {
-  for (const InputEvent& event : events_) {
-    if (const auto* key = std::get_if<KeyPress>(&event)) {
-      if (intercept_ && intercept_(*key)) continue;
-      keys_.push_back(*key);
-      mouse_.AddKeyPress();
-    } else {
+  for (const InputEvent& read : events_) {
+    const std::optional<InputEvent> kept = Kept(read);
+    if (!kept) continue;
+    const InputEvent& event = *kept;
+    if (const auto* typed = std::get_if<KeyPress>(&event);
+        typed && intercept_ && intercept_(*typed))
+      continue;
+    const bool key = std::holds_alternative<KeyPress>(event);
+    if (!report_waiting_ && key) mouse_.AddKeyPress();
+    if (!report_waiting_ && !key && waiting_.empty()) {
       mouse_.Add(std::get<MouseReport>(event));
+      continue;
     }
+    report_waiting_ = report_waiting_ || !key;
+    waiting_.push_back(event);
   }
   events_.clear();
 }
 
+std::optional<InputEvent> TtyInput::Kept(const InputEvent& event) {
+  if (const auto* mark = std::get_if<PasteMark>(&event)) {
+    pasting_ = mark->start;
+    return std::nullopt;
+  }
+  const auto* key = std::get_if<KeyPress>(&event);
+  if (key == nullptr || !pasting_) return event;
+  if (key->character < 0x20 || key->character == 0x7F) return std::nullopt;
+  KeyPress pasted = *key;
+  pasted.pasted = true;
+  return pasted;
+}
+
 KeyPress TtyInput::TakeKey() {
-  const KeyPress key = keys_.front();
-  keys_.pop_front();
+  const KeyPress key = std::get<KeyPress>(waiting_.front());
+  waiting_.pop_front();
+  if (report_waiting_ && std::holds_alternative<MouseReport>(waiting_.front())) ReachFront();
   return key;
+}
+
+void TtyInput::ReachFront() {
+  while (!waiting_.empty() && std::holds_alternative<MouseReport>(waiting_.front())) {
+    mouse_.Add(std::get<MouseReport>(waiting_.front()));
+    waiting_.pop_front();
+  }
+  report_waiting_ = false;
+  for (const InputEvent& event : waiting_) {
+    if (std::holds_alternative<MouseReport>(event)) {
+      report_waiting_ = true;
+      return;
+    }
+    mouse_.AddKeyPress();
+  }
 }
 
 std::optional<int> TtyInput::TimeoutMs() const {

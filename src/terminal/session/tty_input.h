@@ -4,6 +4,15 @@
 // model. The keyboard, the mouse, the tick counter and the wait all work
 // through one of these; they take new input only at the points where the
 // key reader starts a pass or waits, so a pass sees one mouse.
+//
+// Input keeps its order: a mouse report that came after keys still waiting
+// reaches the driver only once those keys are taken. A button pressed
+// behind a paste therefore never holds the paste back (nor the release
+// behind it): the key reader takes the keys, then sees the press.
+//
+// A bracketed paste gives its characters, marked as pasted; the control
+// keys in it (a line end, a Tab, an Escape) are dropped, so a paste only
+// ever types into the focused field.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -18,7 +27,8 @@ namespace zv::terminal {
 class TtyInput {
  public:
   using Clock = std::function<uint64_t()>;  // milliseconds, monotonic
-  // Keys read ahead of the program before the terminal is read no further.
+  // Keys (and the mouse reports among them) read ahead of the program
+  // before the terminal is read no further.
   static constexpr std::size_t kMaxWaitingKeys = 1024;
 
   // `fd` is read only when poll says it has bytes; mouse positions are kept
@@ -35,7 +45,7 @@ class TtyInput {
   using KeyIntercept = std::function<bool(const KeyPress&)>;
   void InterceptKeys(KeyIntercept intercept) { intercept_ = std::move(intercept); }
 
-  bool HasKey() const { return !keys_.empty(); }
+  bool HasKey() const { return !waiting_.empty(); }
   KeyPress TakeKey();
   MouseModel& Mouse() { return mouse_; }
   // How long a wait may last before the decoder needs Pump again.
@@ -48,13 +58,23 @@ class TtyInput {
   // One read if poll says bytes are there; false when there were none.
   bool ReadOnce();
   void Route();
+  // The event to keep in waiting_, or nothing: a paste mark changes the
+  // paste state, a control key in a paste is dropped.
+  std::optional<InputEvent> Kept(const InputEvent& event);
+  // Hands the mouse reports now at the front to the driver model, and tells
+  // it of the keys behind them up to the next report.
+  void ReachFront();
 
   int fd_;
   Clock now_ms_;
   KeyDecoder decoder_;
   std::vector<InputEvent> events_;
-  std::deque<KeyPress> keys_;
   KeyIntercept intercept_;
+  // Keys not yet taken, and the mouse reports behind them; the front is
+  // always a key.
+  std::deque<InputEvent> waiting_;
+  bool report_waiting_ = false;  // a mouse report in waiting_
+  bool pasting_ = false;         // between the marks of a bracketed paste
   MouseModel mouse_;
   bool hung_up_ = false;
 };

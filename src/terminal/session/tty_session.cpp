@@ -24,6 +24,9 @@ const int kMinRows = ScreenLayout::SmallestRows(kPictureRows);
 // How long the restore waits for the terminal's last answer, for a slow
 // link; a terminal that never answers costs this once at the end.
 constexpr int kDrainLongestMs = 500;
+// How long the restore waits for a terminal that stopped reading.
+constexpr int kRestoreLongestMs = 500;
+constexpr int64_t kNoDeadline = -1;
 
 TtySession* active_session = nullptr;
 
@@ -132,24 +135,44 @@ void TtySession::OnTerminate() {
 }
 
 void TtySession::HandleSignals() {
-  for (int signal : relay_->Take()) {
-    switch (signal) {
-      case SIGWINCH:
-        Resized();
-        break;
-      case SIGCONT:
-        Resume();
-        break;
-      case SIGTSTP:
+  Collect(relay_->Take());
+  ActOnCollected();
+}
+
+// An ending signal ends the program at once, even in the middle of a write;
+// the others wait until no write is under way.
+void TtySession::Collect(const std::vector<int>& signals) {
+  for (int signal : signals) {
+    if (SignalRelay::Ends(signal)) {
+      Restore();
+      EndBy(signal);
+    }
+    collected_.push_back(signal);
+  }
+}
+
+// Resizes that came together are one repaint, of the final size, after the
+// stops and continues among them (which repaint anyway).
+void TtySession::ActOnCollected() {
+  if (acting_) return;
+  acting_ = true;
+  while (!collected_.empty()) {
+    bool resized = false;
+    for (int signal : std::exchange(collected_, {})) {
+      if (signal == SIGWINCH) {
+        resized = true;
+        continue;
+      }
+      if (signal == SIGTSTP) {
         GiveBack();
         relay_->DefaultAction(SIGTSTP);
-        Resume();
-        break;
-      default:
-        Restore();
-        EndBy(signal);
+      }
+      Resume();
+      resized = false;
     }
+    if (resized) Resized();
   }
+  acting_ = false;
 }
 
 // The signal goes through the relay like one from outside, so the program
@@ -204,20 +227,32 @@ void TtySession::Restore() {
   }
 }
 
+// The terminal's answer to the request after the restore string shows it
+// has read all before it. A terminal that does not read within the limit
+// gets the restore string alone, in place of the output still waiting for
+// it, so that it finds it when it reads again; the program does not wait
+// for it any longer.
 void TtySession::GiveBack() {
   if (!held_) return;
   held_ = false;
   relay_->SetCrashRestore({});
-  WriteAll(RestoreString() + std::string(kAttributesRequest));
-  tcdrain(fd_);
-  DrainAnswers();
-  tcsetattr(fd_, TCSAFLUSH, &user_modes_);
+  const std::string restore = RestoreString();
+  if (WriteOut(restore + std::string(kAttributesRequest), NowMs() + kRestoreLongestMs)) {
+    DrainAnswers();
+  } else {
+    tcflush(fd_, TCOFLUSH);
+    static_cast<void>(write(fd_, restore.data(), restore.size()));
+    tcflush(fd_, TCIFLUSH);
+  }
+  tcsetattr(fd_, TCSANOW, &user_modes_);
 }
 
 void TtySession::Take() {
-  // TCSANOW: keys typed meanwhile stay for the program.
+  // TCSANOW: keys typed meanwhile stay for the program. Writes do not
+  // block: a terminal that stops reading never keeps a signal waiting.
   const termios raw = RawModes(user_modes_);
   tcsetattr(fd_, TCSANOW, &raw);
+  fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
   WriteAll(EnterString());
   held_ = true;
   relay_->SetCrashRestore(RestoreString());
@@ -266,17 +301,35 @@ void TtySession::DrainAnswers() {
 }
 
 void TtySession::WriteAll(std::string_view bytes) {
+  WriteOut(bytes, kNoDeadline);
+  ActOnCollected();
+}
+
+// False when `deadline` (ms, kNoDeadline: none) came first.
+bool TtySession::WriteOut(std::string_view bytes, int64_t deadline) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(std::size_t(written));
     } else if (written < 0 && errno == EAGAIN) {
-      pollfd tty{fd_, POLLOUT, 0};
-      poll(&tty, 1, -1);
+      if (!AwaitRoom(deadline)) return false;
     } else if (written == 0 || errno != EINTR) {
-      return;  // the terminal is gone (hang-up); nothing is left to show
+      return true;  // the terminal is gone (hang-up); nothing is left to show
     }
   }
+  return true;
+}
+
+// Waits until the terminal takes more; without a deadline the signals that
+// come meanwhile are collected, so an ending one acts at once.
+bool TtySession::AwaitRoom(int64_t deadline) {
+  pollfd watched[2] = {{fd_, POLLOUT, 0}, {relay_->ReadFd(), POLLIN, 0}};
+  const bool limited = deadline != kNoDeadline;
+  const int timeout = limited ? static_cast<int>(std::max<int64_t>(deadline - NowMs(), 0)) : -1;
+  const int ready = poll(watched, limited ? 1 : 2, timeout);
+  if (ready == 0) return false;
+  if (ready > 0 && !limited && (watched[1].revents & POLLIN) != 0) Collect(relay_->Take());
+  return true;
 }
 
 std::string TtySession::EnterString() const {

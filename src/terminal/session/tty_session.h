@@ -59,7 +59,11 @@ class TtySession : public TerminalSession {
   void Resume();
   void Resized();
   void DrainAnswers();
+  void Collect(const std::vector<int>& signals);
+  void ActOnCollected();
   void WriteAll(std::string_view bytes);
+  bool WriteOut(std::string_view bytes, int64_t deadline);
+  bool AwaitRoom(int64_t deadline);
   std::string EnterString() const;
   std::string RestoreString() const;
   static void OnTerminate();
@@ -74,6 +78,8 @@ class TtySession : public TerminalSession {
   TerminalSpeaker speaker_;
   std::unique_ptr<SignalRelay> relay_;
   std::vector<std::pair<std::string, std::string>> modes_;
+  std::vector<int> collected_;  // signals taken while a write waited
+  bool acting_ = false;         // acting on collected signals
   bool held_ = false;
   bool too_small_ = false;
   std::terminate_handler previous_terminate_ = nullptr;
