@@ -147,6 +147,27 @@ const KeyCase kFunctionKeys[] = {
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, KeyCodesFromBytes, ::testing::ValuesIn(kFunctionKeys),
                          CaseName);
 
+// The keyboard protocol's CSI code ; modifiers u (its first level): the same
+// answers as the legacy bytes; its private keys and replies give none.
+const KeyCase kUnambiguousKeys[] = {
+    {"Escape", "\x1b[27u", {kEscape}},
+    {"EscapeWithAModifier", "\x1b[27;2u", {kEscape}},
+    {"AltLetters", "\x1b[115;3u\x1b[103;3u\x1b[112;4u", {kAltS, AltLetter('G'), kAltP}},
+    {"CtrlLetters", "\x1b[99;5u\x1b[108;5u\x1b[122;5u", {Ctrl('C'), Ctrl('L'), Ctrl('Z')}},
+    {"EnterTabBackspace", "\x1b[13u\x1b[9u\x1b[127u", {kEnter, kTab, kBackspace}},
+    {"ShiftTab", "\x1b[9;2u", {kShiftTab}},
+    {"AltTabAndBackspace", "\x1b[9;3u\x1b[127;3u", {test::kAltTab, test::kAltBackspace}},
+    {"PlainAndShiftedText", "\x1b[97u\x1b[97;2u", {'a', 'A'}},
+    {"AltDigit", "\x1b[49;3u", {test::AltDigitRow(0)}},
+    {"ProtocolKeysAndRepliesGiveNothing",
+     "\x1b[57399u\x1b[?1u\x1b[u"
+     "x",
+     {'x'}},
+    {"LegacyKeysStillDecode", "\x1b[21~\x1b[1;5D\x1b[A", {kF10, kCtrlLeft, kUp}},
+};
+INSTANTIATE_TEST_SUITE_P(Unambiguous, KeyCodesFromBytes, ::testing::ValuesIn(kUnambiguousKeys),
+                         CaseName);
+
 // Nothing unknown or broken yields a key, and what follows still decodes.
 const KeyCase kGarbage[] = {
     {"UnknownTilde", "\x1b[99~x", {'x'}},
