@@ -44,6 +44,7 @@ class TtyPc : public TerminalPc {
       column = at.x;
       row = at.y;
     });
+    input_.Preload(session_->TakeTypedAhead());
   }
 
   platform::Pc Services() override {

@@ -31,6 +31,11 @@ void TtyInput::Pump() {
   Route();
 }
 
+void TtyInput::Preload(std::string_view bytes) {
+  decoder_.Feed(bytes, now_ms_(), events_);
+  Route();
+}
+
 bool TtyInput::ReadOnce() {
   pollfd entry{fd_, POLLIN, 0};
   if (poll(&entry, 1, 0) <= 0) return false;

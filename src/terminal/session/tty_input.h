@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "terminal/decoder/key_decoder.h"
@@ -44,6 +45,10 @@ class TtyInput {
   // took it; a key taken never reaches the queue.
   using KeyIntercept = std::function<bool(const KeyPress&)>;
   void InterceptKeys(KeyIntercept intercept) { intercept_ = std::move(intercept); }
+
+  // Bytes the terminal sent before this reader was there (keys typed while
+  // the start-up questions were answered), decoded as if just read.
+  void Preload(std::string_view bytes);
 
   bool HasKey() const { return !waiting_.empty(); }
   KeyPress TakeKey();

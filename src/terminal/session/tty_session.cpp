@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 
 #include "platform/pc_facts.h"
 #include "terminal/services/terminal_pc.h"
 #include "terminal/session/answer_fence.h"
+#include "terminal/session/startup_answers.h"
 
 namespace zv::terminal {
 namespace {
@@ -24,6 +26,9 @@ const int kMinRows = ScreenLayout::SmallestRows(kPictureRows);
 // How long the restore waits for the terminal's last answer, for a slow
 // link; a terminal that never answers costs this once at the end.
 constexpr int kDrainLongestMs = 500;
+// How long the start waits for the terminal's answers to its questions; a
+// terminal that answers none costs this once.
+constexpr int kStartAnswersLongestMs = 200;
 // How long the restore waits for a terminal that stopped reading.
 constexpr int kRestoreLongestMs = 500;
 constexpr int64_t kNoDeadline = -1;
@@ -57,6 +62,21 @@ int64_t NowMs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+// Reads what the terminal sends until `seen` says the last answer has come,
+// `longest_ms` have gone or `stop_fd` (when not -1) becomes readable.
+void ReadAnswers(int fd, int stop_fd, int longest_ms,
+                 const std::function<bool(std::string_view)>& seen) {
+  char bytes[256];
+  const int64_t end = NowMs() + longest_ms;
+  for (int64_t left = longest_ms; left > 0; left = end - NowMs()) {
+    pollfd ready[2] = {{fd, POLLIN, 0}, {stop_fd, POLLIN, 0}};
+    if (poll(ready, stop_fd < 0 ? 1 : 2, static_cast<int>(left)) <= 0) break;
+    if ((ready[0].revents & POLLIN) == 0) break;
+    const ssize_t got = read(fd, bytes, sizeof bytes);
+    if (got <= 0 || seen(std::string_view(bytes, std::size_t(got)))) break;
+  }
 }
 
 TerminalTraits TraitsOf(const TerminfoAnswers& answers, const Charset& charset) {
@@ -119,6 +139,7 @@ TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answer
   active_session = this;
   previous_terminate_ = std::set_terminate(OnTerminate);
   Take();
+  AskAtStart();
 }
 
 TtySession::~TtySession() {
@@ -289,15 +310,20 @@ void TtySession::Resized() {
 // earlier question reaches the shell.
 void TtySession::DrainAnswers() {
   AttributesAnswer answer;
-  char sink[256];
-  const int64_t end = NowMs() + kDrainLongestMs;
-  for (int64_t left = kDrainLongestMs; left > 0; left = end - NowMs()) {
-    pollfd tty{fd_, POLLIN, 0};
-    if (poll(&tty, 1, static_cast<int>(left)) <= 0) break;
-    const ssize_t got = read(fd_, sink, sizeof sink);
-    if (got <= 0 || answer.Seen(std::string_view(sink, std::size_t(got)))) break;
-  }
+  ReadAnswers(fd_, -1, kDrainLongestMs,
+              [&answer](std::string_view bytes) { return answer.Seen(bytes); });
   tcflush(fd_, TCIFLUSH);
+}
+
+// Where the terminal answers that it speaks the keyboard protocol, its first
+// level is pushed while the program runs. A signal cuts the wait short.
+void TtySession::AskAtStart() {
+  WriteAll(std::string(kKeyboardFlagsRequest) + std::string(kAttributesRequest));
+  StartupAnswers answers;
+  ReadAnswers(fd_, relay_->ReadFd(), kStartAnswersLongestMs,
+              [&answers](std::string_view bytes) { return answers.Feed(bytes); });
+  typed_ahead_ = answers.TypedAhead();
+  if (answers.KeyboardProtocol()) AddMode(kKeyboardProtocolOn, kKeyboardProtocolOff);
 }
 
 void TtySession::WriteAll(std::string_view bytes) {

@@ -41,6 +41,9 @@ class TtySession : public TerminalSession {
   // the key was one of them.
   bool ControlKey(const KeyPress& key);
 
+  // What was typed while the start-up questions were answered.
+  std::string TakeTypedAhead() { return std::exchange(typed_ahead_, {}); }
+
   // Where a terminal cell is in the picture, as the picture is shown now.
   Position ToPicture(Position terminal) const { return presenter_.Layout().ToPicture(terminal); }
 
@@ -59,6 +62,7 @@ class TtySession : public TerminalSession {
   void Resume();
   void Resized();
   void DrainAnswers();
+  void AskAtStart();
   void Collect(const std::vector<int>& signals);
   void ActOnCollected();
   void WriteAll(std::string_view bytes);
@@ -80,6 +84,7 @@ class TtySession : public TerminalSession {
   std::vector<std::pair<std::string, std::string>> modes_;
   std::vector<int> collected_;  // signals taken while a write waited
   bool acting_ = false;         // acting on collected signals
+  std::string typed_ahead_;
   bool held_ = false;
   bool too_small_ = false;
   std::terminate_handler previous_terminate_ = nullptr;
