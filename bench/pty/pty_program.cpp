@@ -59,8 +59,9 @@ timespec Until(Clock::time_point deadline) {
 }  // namespace
 
 PtyProgram::PtyProgram(const std::vector<std::string>& argv, const std::string& folder,
-                       TerminalSize size, const std::string& term)
+                       TerminalSize size, const std::string& term, bool keyboard_protocol)
     : screen_(size.columns, size.rows) {
+  if (keyboard_protocol) screen_.SpeakKeyboardProtocol();
   winsize window{};
   window.ws_col = static_cast<unsigned short>(size.columns);
   window.ws_row = static_cast<unsigned short>(size.rows);
