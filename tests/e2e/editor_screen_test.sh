@@ -94,4 +94,23 @@ for setting in "ansi 97m" "vga 38;2;255;255;255m"; do
   keys Escape
   expect_end 0
 done
+
+# The C locale on a terminal that decodes UTF-8 (tmux): the probe finds it
+# does, and the frame is drawn in UTF-8 as in a UTF-8 locale. With
+# ZORVCFG_CHARSET=ascii not one byte above 7Fh is written.
+fresh_door
+start_editor "env LC_ALL=C"
+pane_has "╔═══" || fail "C locale on a UTF-8 terminal: no UTF-8 frame"
+keys Escape
+expect_end 0
+fresh_door
+rm -f "$work/ascii.log"
+start_pane "sleep 0.5; cd '$door' && env ZORVCFG_CHARSET=ascii '$zorvcfg' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60" 80 25
+tm pipe-pane -o "cat >'$work/ascii.log'"
+wait_until "the ASCII frame" pane_has "Enter complete path to your BBS drop file here"
+keys Escape
+wait_exit
+if LC_ALL=C grep -q $'[\x80-\xff]' "$work/ascii.log"; then
+  fail "ZORVCFG_CHARSET=ascii wrote bytes above 7Fh: $(LC_ALL=C grep -o $'[\x80-\xff]' "$work/ascii.log" | head -3 | od -An -tx1)"
+fi
 echo "editor screen: ok"

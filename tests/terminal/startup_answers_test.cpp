@@ -40,5 +40,18 @@ TEST(StartupAnswers, AnswersPickedOutAndKeysKeptWholeAndByteByByte) {
   }
 }
 
+// The cursor's position is an answer only when it was asked: CSI 1;5R is
+// also Ctrl+F3.
+TEST(StartupAnswers, CursorColumnOnlyWhenAsked) {
+  StartupAnswers asked(true);
+  asked.Feed("\x1b[12;3R\x1b[?62c");
+  EXPECT_EQ(asked.CursorColumn(), 3);
+  EXPECT_EQ(asked.TypedAhead(), "");
+  StartupAnswers not_asked;
+  not_asked.Feed("\x1b[1;5R\x1b[?62c");
+  EXPECT_EQ(not_asked.CursorColumn(), std::nullopt);
+  EXPECT_EQ(not_asked.TypedAhead(), "\x1b[1;5R");
+}
+
 }  // namespace
 }  // namespace zv::terminal

@@ -81,6 +81,12 @@ bool StartupAnswers::Answer(std::string_view body) {
     done_ = true;
     return true;
   }
+  const std::size_t semicolon = parameters.find(';');
+  if (cursor_asked_ && final_byte == 'R' && semicolon != std::string_view::npos &&
+      IsDigits(parameters.substr(0, semicolon)) && IsDigits(parameters.substr(semicolon + 1))) {
+    cursor_column_ = std::stoi(std::string(parameters.substr(semicolon + 1, 4)));
+    return true;
+  }
   return false;
 }
 

@@ -29,6 +29,8 @@ constexpr int kDrainLongestMs = 500;
 // How long the start waits for the terminal's answers to its questions; a
 // terminal that answers none costs this once.
 constexpr int kStartAnswersLongestMs = 200;
+// Where the cursor is after "é" at the start of a line on a UTF-8 terminal.
+constexpr int kUtf8Column = 2;
 // How long the restore waits for a terminal that stopped reading.
 constexpr int kRestoreLongestMs = 500;
 constexpr int64_t kNoDeadline = -1;
@@ -116,22 +118,25 @@ std::unique_ptr<TtySession> OpenTerminal() {
                            SizeText(kMinColumns, kMinRows) + "; this one is " +
                            SizeText(columns, rows));
   }
-  std::unique_ptr<TtySession> session(new TtySession(tty.fd, user_modes, std::move(answers),
-                                                     CharsetNamed(LocaleCodeset()), columns, rows));
+  const char* charset_setting = std::getenv("ZORVCFG_CHARSET");
+  const CharsetChoice charset =
+      ChooseCharset(charset_setting == nullptr ? "" : charset_setting, LocaleCodeset());
+  std::unique_ptr<TtySession> session(
+      new TtySession(tty.fd, user_modes, std::move(answers), charset, columns, rows));
   tty.fd = -1;
   return session;
 }
 
 TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answers,
-                       const Charset& charset, int columns, int rows)
+                       const CharsetChoice& charset, int columns, int rows)
     : fd_(fd),
       user_modes_(user_modes),
       controls_(user_modes),
       answers_(std::move(answers)),
-      traits_(TraitsOf(answers_, charset)),
+      traits_(TraitsOf(answers_, charset.charset)),
       video_(kPictureRows, HasColour(traits_.colours)),
       presenter_(traits_.colours, CursorCodesFor(traits_), video_.Depth(), columns, rows,
-                 GlyphTable::For(charset, answers_.line_drawing)),
+                 GlyphTable::For(charset.charset, answers_.line_drawing)),
       speaker_(*this),
       relay_(std::make_unique<SignalRelay>(fd, user_modes)) {
   traits_.columns = columns;
@@ -139,7 +144,7 @@ TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answer
   active_session = this;
   previous_terminate_ = std::set_terminate(OnTerminate);
   Take();
-  AskAtStart();
+  AskAtStart(charset.ask_terminal);
 }
 
 TtySession::~TtySession() {
@@ -316,14 +321,31 @@ void TtySession::DrainAnswers() {
 }
 
 // Where the terminal answers that it speaks the keyboard protocol, its first
-// level is pushed while the program runs. A signal cuts the wait short.
-void TtySession::AskAtStart() {
-  WriteAll(std::string(kKeyboardFlagsRequest) + std::string(kAttributesRequest));
-  StartupAnswers answers;
+// level is pushed while the program runs. Where the locale does not tell,
+// a two-byte UTF-8 character (é) written at the start of a line shows
+// whether the terminal decodes UTF-8: the cursor moved one column; no
+// answer counts as UTF-8. A signal cuts the wait short.
+void TtySession::AskAtStart(bool ask_charset) {
+  std::string questions;
+  if (ask_charset) questions += "\r\xc3\xa9" + std::string(kCursorPositionRequest);
+  questions += std::string(kKeyboardFlagsRequest) + std::string(kAttributesRequest);
+  WriteAll(questions);
+  StartupAnswers answers(ask_charset);
   ReadAnswers(fd_, relay_->ReadFd(), kStartAnswersLongestMs,
               [&answers](std::string_view bytes) { return answers.Feed(bytes); });
   typed_ahead_ = answers.TypedAhead();
+  if (answers.CursorColumn().value_or(kUtf8Column) != kUtf8Column) DrawIn(Charset::Ascii());
   if (answers.KeyboardProtocol()) AddMode(kKeyboardProtocolOn, kKeyboardProtocolOff);
+}
+
+// The terminal does not decode UTF-8: its line-drawing set, or ASCII.
+void TtySession::DrawIn(const Charset& charset) {
+  traits_.charset = charset;
+  presenter_ =
+      ScreenPresenter(traits_.colours, CursorCodesFor(traits_), video_.Depth(), traits_.columns,
+                      traits_.rows, GlyphTable::For(charset, answers_.line_drawing));
+  WriteAll(answers_.enable_line_drawing);
+  relay_->SetCrashRestore(RestoreString());
 }
 
 void TtySession::WriteAll(std::string_view bytes) {

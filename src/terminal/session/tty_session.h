@@ -14,6 +14,7 @@
 #include "terminal/presenter/screen_presenter.h"
 #include "terminal/services/terminal_speaker.h"
 #include "terminal/services/terminal_video.h"
+#include "terminal/session/charset_choice.h"
 #include "terminal/session/signals.h"
 #include "terminal/session/terminal_session.h"
 #include "terminal/session/terminal_traits.h"
@@ -53,8 +54,8 @@ class TtySession : public TerminalSession {
 
  private:
   friend std::unique_ptr<TtySession> OpenTerminal();
-  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, const Charset& charset,
-             int columns, int rows);
+  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers,
+             const CharsetChoice& charset, int columns, int rows);
 
   void Take();
   void GiveBack();
@@ -62,7 +63,8 @@ class TtySession : public TerminalSession {
   void Resume();
   void Resized();
   void DrainAnswers();
-  void AskAtStart();
+  void AskAtStart(bool ask_charset);
+  void DrawIn(const Charset& charset);
   void Collect(const std::vector<int>& signals);
   void ActOnCollected();
   void WriteAll(std::string_view bytes);
