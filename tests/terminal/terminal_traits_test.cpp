@@ -21,6 +21,7 @@ struct Terminfo {
   bool kmous = false;
   bool ss = false;
   bool tmux = false;
+  bool screen = false;
   const char* kcbt = "\x1b[Z";
 };
 
@@ -32,6 +33,7 @@ TerminfoAnswers Answers(const Terminfo& t) {
   answers.mouse_key = t.kmous;
   answers.cursor_style = t.ss;
   answers.inside_tmux = t.tmux;
+  answers.inside_screen = t.screen;
   answers.back_tab = t.kcbt;
   return answers;
 }
@@ -61,6 +63,14 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
       {.name = "screen: 8 colours, no styles",
        .answers = Answers({.term = "screen", .colours = 8, .kmous = true}),
        .colours = ColourDepth::kEight,
+       .mouse = true},
+      {.name = "GNU screen: no mouse, so that one Escape acts",
+       .answers = Answers({.term = "screen", .colours = 8, .kmous = true, .screen = true}),
+       .colours = ColourDepth::kEight},
+      {.name = "tmux started inside GNU screen keeps the mouse",
+       .answers = Answers(
+           {.term = "tmux-256color", .colours = 256, .kmous = true, .tmux = true, .screen = true}),
+       .colours = ColourDepth::k256,
        .mouse = true},
       {.name = "Linux console: its own cursor codes, ESC TAB for Shift+Tab",
        .answers = Answers({.term = "linux", .colours = 8, .kcbt = "\x1b\t"}),

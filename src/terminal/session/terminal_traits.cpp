@@ -68,6 +68,7 @@ TerminfoAnswers AskTerminfo(int fd) {
                           TerminfoString("acsc").value_or("")};
   answers.enable_line_drawing = TerminfoString("enacs").value_or("");
   answers.inside_tmux = std::getenv("TMUX") != nullptr;
+  answers.inside_screen = std::getenv("STY") != nullptr;
   answers.direct_colour = TerminfoFlag("RGB") || TerminfoFlag("Tc");
   answers.colorterm = Environment("COLORTERM");
   answers.no_color = Environment("NO_COLOR");
@@ -80,7 +81,10 @@ TerminalTraits DescribeTerminal(const TerminfoAnswers& answers) {
   traits.linux_console = answers.term == "linux" || StartsWith(answers.term, "linux-");
   traits.xterm_family = StartsWith(answers.term, "xterm");
   traits.colours = ChooseColours(answers, traits);
-  traits.mouse = answers.mouse_key || traits.xterm_family;
+  // GNU screen holds a lone Escape back until the next key while mouse
+  // reporting is on, so there the mouse stays off and Escape acts at once.
+  traits.mouse = (answers.mouse_key || traits.xterm_family) &&
+                 !(answers.inside_screen && !answers.inside_tmux);
   traits.cursor_styles = !traits.linux_console && (traits.xterm_family || answers.cursor_style);
   traits.escape_tab_is_shift_tab = answers.back_tab == "\x1b\t";
   return traits;

@@ -17,6 +17,7 @@ struct TerminfoAnswers {
   bool cursor_style = false;        // "Ss": DECSCUSR understood
   std::string back_tab;             // "kcbt": what Shift+Tab sends
   bool inside_tmux = false;         // $TMUX set
+  bool inside_screen = false;       // $STY set: GNU screen
   std::string enter_alternate;      // "smcup"
   std::string leave_alternate;      // "rmcup"
   LineDrawingSet line_drawing;      // "smacs", "rmacs", "acsc"
