@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 build=build/fuzz
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZORV_FUZZ=ON -DZORV_SANITIZE=ON -DZORV_TESTS=OFF -DZORV_WERROR=ON >/dev/null

@@ -1,11 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
-# As root it runs apt-get; otherwise it prints the one line to run.
+# Installs the Debian packages one use of the project needs:
+#   run    build the editor (compiler, CMake, Ninja, make, terminfo headers)
+#   test   the run set and what the test command needs (GoogleTest, tmux,
+#          valgrind, clang for the fuzz build, the X terminal tests, the
+#          arm64 and armhf cross builds under qemu-user)
+#   bench  the run set and the benchmarks (Google Benchmark, dialog)
+#   deb    the run set and what building the Debian package needs
+# As root it runs apt-get; otherwise it prints the lines to run.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux clang libclang-rt-14-dev xvfb xterm xdotool locales
-          dialog valgrind perl)
+run=(cmake ninja-build make g++ libncurses-dev)
+cross_arches=(arm64 armhf)
+case "${1:-}" in
+  run) packages=("${run[@]}") ;;
+  test)
+    packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl valgrind
+              clang libclang-rt-dev xvfb xterm xdotool locales
+              qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
+              libncurses-dev:arm64 libncurses-dev:armhf) ;;
+  bench) packages=("${run[@]}" libbenchmark-dev dialog) ;;
+  deb) packages=("${run[@]}" build-essential debhelper dpkg-dev lintian
+                 libgtest-dev libgmock-dev) ;;
+  *) echo "usage: install-deps.sh run|test|bench|deb" >&2; exit 2 ;;
+esac
+
+# Foreign architectures the chosen set's packages need, not yet known to dpkg.
+arches=()
+for a in "${cross_arches[@]}"; do
+  if printf '%s\n' "${packages[@]}" | grep -q ":$a\$" &&
+     ! { dpkg --print-architecture; dpkg --print-foreign-architectures; } | grep -qx "$a"; then
+    arches+=("$a")
+  fi
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -15,10 +41,12 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
+  for a in "${arches[@]}"; do dpkg --add-architecture "$a"; done
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 else
   echo "Missing packages. Run as root:" >&2
-  echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+  for a in "${arches[@]}"; do echo "  dpkg --add-architecture $a" >&2; done
+  echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi

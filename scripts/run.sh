@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(pwd)
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh run
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target zorvcfg >/dev/null

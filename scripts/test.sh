@@ -3,11 +3,12 @@
 # runs all of them (unit tests on the fake PC, tmux tests of the real
 # binary); then builds them optimised, where some warnings only show, and
 # runs the unit tests there too, and the valgrind run, which needs a build
-# without sanitizers; then fuzzes each target for a few seconds.
+# without sanitizers; then fuzzes each target for a few seconds; then
+# builds the unit tests for arm64 and armhf and runs them under qemu-user.
 # Warnings are errors in all of these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 jobs=$(nproc)
 
 build=build/debug
@@ -21,3 +22,6 @@ cmake --build "$build" -j "$jobs"
 (cd "$build" && ctest --output-on-failure --no-tests=error -j "$jobs" -L 'unit|valgrind')
 
 bash scripts/fuzz.sh "${ZORV_FUZZ_SECONDS:-5}"
+
+# The ARM machines: a block of its own.
+bash scripts/cross-test.sh "$jobs"

@@ -7,7 +7,7 @@ namespace {
 constexpr char kUsage[] =
     "Usage: zorvcfg [DIRECTORY]\n"
     "       zorvcfg --check [DIRECTORY]\n"
-    "       zorvcfg --help | --version\n";
+    "       zorvcfg -h | --help | --version\n";
 
 constexpr char kAbout[] =
     "\n"
@@ -23,7 +23,7 @@ constexpr char kAbout[] =
     "  --check    read ZORVANE.CFG as the editor does and print its nine\n"
     "             settings, or what is wrong with it; needs no terminal and\n"
     "             never writes\n"
-    "  --help     show this text and exit\n"
+    "  -h, --help show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when the editor ends or the file reads well; 1 without a\n"
@@ -43,7 +43,8 @@ std::string Quoted(std::string_view argument) {
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
-  if (arguments.size() == 1 && arguments[0] == "--help") return {Command::kHelp, {}, {}};
+  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h"))
+    return {Command::kHelp, {}, {}};
   if (arguments.size() == 1 && arguments[0] == "--version") return {Command::kVersion, {}, {}};
   CommandLine line;
   bool options_ended = false;
@@ -55,7 +56,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
         line.command = Command::kCheck;
       } else if (argument == "--check") {
         return Wrong("'--check' is given twice");
-      } else if (argument == "--help" || argument == "--version") {
+      } else if (argument == "--help" || argument == "-h" || argument == "--version") {
         return Wrong(Quoted(argument) + " goes alone");
       } else {
         return Wrong("unknown option " + Quoted(argument));

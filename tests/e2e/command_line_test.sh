@@ -33,10 +33,16 @@ for words in ZORVANE.CFG --check Shift+Tab F10 Alt+S Escape Alt+A mouse; do
 done
 [ ! -s "$work/err" ] || fail "--help wrote to standard error: $(cat "$work/err")"
 untouched --help
+cp "$work/out" "$work/help"
+run -h
+[ "$(status)" = 0 ] || fail "-h: exit code $(status)"
+cmp -s "$work/out" "$work/help" || fail "-h does not say what --help says"
 
+# The version is the build's project version.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$2/CMakeCache.txt")
 run --version
 [ "$(status)" = 0 ] || fail "--version: exit code $(status)"
-grep -qxE 'zorvcfg [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || fail "--version: $(cat "$work/out")"
+grep -qxF "zorvcfg $version" "$work/out" || fail "--version: $(cat "$work/out"), not $version"
 
 # wrong MESSAGE ARGUMENTS...: exit code 2, the message, then the usage.
 wrong() {
@@ -50,7 +56,8 @@ wrong() {
   untouched "$*"
 }
 wrong "zorvcfg: unknown option '--edit'" --edit
-wrong "zorvcfg: unknown option '-h'" -h
+wrong "zorvcfg: unknown option '-x'" -x
+wrong "zorvcfg: '-h' goes alone" . -h
 wrong "zorvcfg: one DIRECTORY only, not also 'two'" one two
 wrong "zorvcfg: '--help' goes alone" --help .
 
