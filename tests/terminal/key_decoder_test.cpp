@@ -217,6 +217,31 @@ TEST(KeyDecoderDialect, EightBitCharactersComeFromTheirSet) {
   EXPECT_EQ(KeyCodes(out), (Codes{0x82, 0x81, 0x9C, kUp}));
 }
 
+// ZORVCFG_META=8bit: Alt+g arrives as g with bit 7 set, "ç" (C3 A7 in
+// UTF-8, E7h in Latin-1), Alt+S as "Ó"; whole or cut between the bytes.
+// Without the setting "ç" is typed as itself.
+TEST(KeyDecoderDialect, AltAsTheEighthBitOnlyWhereSaid) {
+  const Codes alt_g_s_then_e_acute{AltLetter('G'), kAltS, AltLetter('E')};
+  KeyDecoder utf8({.meta_bit = true});
+  std::vector<InputEvent> out;
+  utf8.Feed("\xc3\xa7\xc3\xb3\xc3\xa5", 0, out);
+  EXPECT_EQ(KeyCodes(out), alt_g_s_then_e_acute);
+  out.clear();
+  for (const char byte : std::string("\xc3\xa7\xc3\xb3\xc3\xa5"))
+    utf8.Feed(std::string(1, byte), 0, out);
+  EXPECT_EQ(KeyCodes(out), alt_g_s_then_e_acute) << "byte by byte";
+  KeyDecoder latin1({.charset = CharsetNamed("ISO-8859-1"), .meta_bit = true});
+  out.clear();
+  latin1.Feed("\xe7\xf3", 0, out);
+  EXPECT_EQ(KeyCodes(out), (Codes{AltLetter('G'), kAltS}));
+  EXPECT_EQ(KeyCodes(FeedWhole("\xc3\xa7\xe2\x96\x91")), (Codes{0x87, 0xB0}))
+      << "without the setting, ç and ░ are characters";
+  KeyDecoder utf8_other({.meta_bit = true});
+  out.clear();
+  utf8_other.Feed("\xe2\x96\x91", 0, out);
+  EXPECT_EQ(KeyCodes(out), Codes{0xB0}) << "characters past U+00FF stay characters";
+}
+
 TEST(KeyDecoderAnswers, GreyKeysCarryE0AndTheHeldModifiers) {
   const auto events = FeedWhole("\x1b[1;2D\x1b[1;3H\x1b[1;5D\x1b[Z\x1bp\x1b ");
   ASSERT_EQ(events.size(), 6u);

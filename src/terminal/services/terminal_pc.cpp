@@ -14,7 +14,7 @@ namespace zv::terminal {
 namespace {
 
 KeyDialect DialectOf(const TerminalTraits& traits) {
-  return {traits.charset, traits.escape_tab_is_shift_tab};
+  return {traits.charset, traits.escape_tab_is_shift_tab, traits.meta_bit};
 }
 
 TerminalKeyboard::LiveShift LiveShiftOf(const TtySession& session) {

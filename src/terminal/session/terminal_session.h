@@ -25,6 +25,7 @@ struct TerminalTraits {
   bool cursor_styles = false;  // DECSCUSR sets the cursor's shape
   // ESC TAB is its Shift+Tab (terminfo "kcbt", the Linux console's).
   bool escape_tab_is_shift_tab = false;
+  bool meta_bit = false;              // ZORVCFG_META=8bit: Alt sets the eighth bit
   Charset charset = Charset::Utf8();  // from the locale
 };
 

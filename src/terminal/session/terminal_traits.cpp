@@ -73,6 +73,7 @@ TerminfoAnswers AskTerminfo(int fd) {
   answers.colorterm = Environment("COLORTERM");
   answers.no_color = Environment("NO_COLOR");
   answers.colours_setting = Environment("ZORVCFG_COLORS");
+  answers.meta_setting = Environment("ZORVCFG_META");
   return answers;
 }
 
@@ -87,6 +88,7 @@ TerminalTraits DescribeTerminal(const TerminfoAnswers& answers) {
                  !(answers.inside_screen && !answers.inside_tmux);
   traits.cursor_styles = !traits.linux_console && (traits.xterm_family || answers.cursor_style);
   traits.escape_tab_is_shift_tab = answers.back_tab == "\x1b\t";
+  traits.meta_bit = answers.meta_setting == "8bit";
   return traits;
 }
 

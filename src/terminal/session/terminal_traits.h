@@ -26,6 +26,7 @@ struct TerminfoAnswers {
   std::string colorterm;            // $COLORTERM
   std::string no_color;             // $NO_COLOR
   std::string colours_setting;      // $ZORVCFG_COLORS: vga, ansi or mono
+  std::string meta_setting;         // $ZORVCFG_META: escape or 8bit
 };
 
 // Asks terminfo about $TERM for the terminal on `fd`; throws
