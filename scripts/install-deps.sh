@@ -15,7 +15,7 @@ case "${1:-}" in
   run) packages=("${run[@]}") ;;
   test)
     packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl valgrind
-              clang libclang-rt-dev xvfb xterm xdotool locales
+              clang libclang-rt-dev xvfb xterm xdotool locales screen
               qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
               libncurses-dev:arm64 libncurses-dev:armhf) ;;
   bench) packages=("${run[@]}" libbenchmark-dev dialog) ;;

@@ -49,7 +49,7 @@ TEST(StartupAnswers, CursorColumnOnlyWhenAsked) {
   EXPECT_EQ(asked.TypedAhead(), "");
   StartupAnswers not_asked;
   not_asked.Feed("\x1b[1;5R\x1b[?62c");
-  EXPECT_EQ(not_asked.CursorColumn(), std::nullopt);
+  EXPECT_EQ(not_asked.CursorColumn(), 0);
   EXPECT_EQ(not_asked.TypedAhead(), "\x1b[1;5R");
 }
 

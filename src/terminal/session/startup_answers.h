@@ -5,7 +5,6 @@
 // the same), and the end of the answers (the device attributes, CSI ? ... c,
 // asked last). Whatever else comes
 // (keys typed meanwhile) is kept in order for the key decoder.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +28,8 @@ class StartupAnswers {
   bool Done() const { return done_; }
   bool KeyboardProtocol() const { return keyboard_protocol_; }
   const std::string& TypedAhead() const { return typed_ahead_; }
-  std::optional<int> CursorColumn() const { return cursor_column_; }
+  // The column the cursor is at; 0 when no position came.
+  int CursorColumn() const { return cursor_column_; }
 
  private:
   void Take(char byte);
@@ -41,7 +41,7 @@ class StartupAnswers {
   bool done_ = false;
   bool keyboard_protocol_ = false;
   bool cursor_asked_;
-  std::optional<int> cursor_column_;
+  int cursor_column_ = 0;
 };
 
 }  // namespace zv::terminal

@@ -334,7 +334,8 @@ void TtySession::AskAtStart(bool ask_charset) {
   ReadAnswers(fd_, relay_->ReadFd(), kStartAnswersLongestMs,
               [&answers](std::string_view bytes) { return answers.Feed(bytes); });
   typed_ahead_ = answers.TypedAhead();
-  if (answers.CursorColumn().value_or(kUtf8Column) != kUtf8Column) DrawIn(Charset::Ascii());
+  const int column = answers.CursorColumn();
+  if (column != 0 && column != kUtf8Column) DrawIn(Charset::Ascii());
   if (answers.KeyboardProtocol()) AddMode(kKeyboardProtocolOn, kKeyboardProtocolOff);
 }
 
