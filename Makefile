@@ -1,6 +1,6 @@
 # Shorthands for the scripts the README gives. A plain `make` builds the
 # optimised editor and says where it is.
-.PHONY: all run test bench fuzz install deb format clean
+.PHONY: all run test bench fuzz install deb format clean windows
 
 BUILD ?= build/release
 CMAKE_RELEASE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_TESTS=OFF
@@ -50,3 +50,10 @@ format:
 
 clean:
 	rm -rf build
+
+# make windows builds zorvcfg.exe for 64-bit Windows with mingw-w64.
+windows:
+	$(call need,cmake ninja x86_64-w64-mingw32-g++-posix,test)
+	cmake -S . -B build/windows-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORV_WERROR=ON -DZORV_TESTS=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake
+	cmake --build build/windows-release -j $$(nproc) --target zorvcfg

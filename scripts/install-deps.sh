@@ -3,7 +3,8 @@
 #   run    build the editor (compiler, CMake, Ninja, make, terminfo headers)
 #   test   the run set and what the test command needs (GoogleTest, tmux,
 #          valgrind, clang for the fuzz build, the X terminal tests, the
-#          arm64 and armhf cross builds under qemu-user)
+#          arm64 and armhf cross builds under qemu-user, the Windows build
+#          under Wine)
 #   bench  the run set and the benchmarks (Google Benchmark, dialog)
 #   deb    the run set and what building the Debian package needs
 # As root it runs apt-get; otherwise it prints the lines to run.
@@ -17,7 +18,8 @@ case "${1:-}" in
     packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl valgrind
               clang libclang-rt-dev xvfb xterm xdotool locales screen
               qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
-              libncurses-dev:arm64 libncurses-dev:armhf) ;;
+              libncurses-dev:arm64 libncurses-dev:armhf
+              mingw-w64 wine wine64) ;;
   bench) packages=("${run[@]}" libbenchmark-dev dialog) ;;
   deb) packages=("${run[@]}" build-essential debhelper dpkg-dev lintian
                  libgtest-dev libgmock-dev) ;;

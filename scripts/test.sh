@@ -4,7 +4,8 @@
 # binary); then builds them optimised, where some warnings only show, and
 # runs the unit tests there too, and the valgrind run, which needs a build
 # without sanitizers; then fuzzes each target for a few seconds; then
-# builds the unit tests for arm64 and armhf and runs them under qemu-user.
+# builds the unit tests for arm64 and armhf and runs them under qemu-user;
+# then the Windows build under Wine.
 # Warnings are errors in all of these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,3 +26,6 @@ bash scripts/fuzz.sh "${ZORV_FUZZ_SECONDS:-5}"
 
 # The ARM machines: a block of its own.
 bash scripts/cross-test.sh "$jobs"
+
+# The Windows console build, cross-built and run under Wine.
+bash scripts/windows-test.sh "$jobs"

@@ -17,6 +17,8 @@ namespace {
 
 platform::FileServices* config_files = nullptr;
 std::string config_name;
+// What a save may write over.
+DiskIdentity config_seen;
 
 void ReadConfig(TextReader& reader) {
   platform::RunErrorIf(reader.TakeError());
@@ -38,15 +40,30 @@ std::string ReadingFailure(const TextReader& reader, int error) {
   return CannotRead(config_name, reader.FileFailure());
 }
 
+// No file by the name, and no link.
+DiskIdentity Unseen(const std::string& name) {
+  DiskIdentity unseen;
+  unseen.target = name;
+  return unseen;
+}
+
+// What the name leads to now, or no file there when that cannot be seen.
+DiskIdentity Seen() {
+  DiskIdentity seen;
+  return LookAt(*config_files, config_name, seen) == 0 ? seen : Unseen(config_name);
+}
+
 }  // namespace
 
 ConfigFileBinding::ConfigFileBinding(platform::FileServices& files, const std::string& name)
     : replaced_files_(std::exchange(config_files, &files)),
-      replaced_name_(std::exchange(config_name, name)) {}
+      replaced_name_(std::exchange(config_name, name)),
+      replaced_seen_(std::exchange(config_seen, Unseen(name))) {}
 
 ConfigFileBinding::~ConfigFileBinding() {
   config_files = replaced_files_;
   config_name = replaced_name_;
+  config_seen = std::move(replaced_seen_);
 }
 
 bool ConfigFileBound() {
@@ -54,6 +71,8 @@ bool ConfigFileBound() {
 }
 
 void LoadConfig() {
+  // Looked at before the reading, so a change in between counts as one.
+  config_seen = Seen();
   if (!FileExists(*config_files, config_name)) {
     Config = ConfigRecord{};
     return;
@@ -84,8 +103,17 @@ std::string ConfigFileBytes(const ConfigTexts& texts) {
   return bytes;
 }
 
-void SaveConfig(const ConfigTexts& texts) {
-  ReplaceFile(*config_files, config_name, ConfigFileBytes(texts));
+DiskState ConfigOnDisk() {
+  DiskIdentity now;
+  if (LookAt(*config_files, config_name, now) != 0) return DiskState::kChanged;
+  return Compare(config_seen, now);
+}
+
+bool SaveConfig(const ConfigTexts& texts) {
+  if (!ReplaceFile(*config_files, config_name, ConfigFileBytes(texts), config_seen)) return false;
+  // A later save writes over this one without a word.
+  config_seen = Seen();
+  return true;
 }
 
 }  // namespace zv

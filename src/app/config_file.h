@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/config_settings.h"
+#include "app/disk_identity.h"
 #include "platform/file_services.h"
 
 namespace zv {
@@ -13,8 +14,9 @@ inline constexpr char kConfigFileName[] = "ZORVANE.CFG";
 
 // The one handle of the run: the file services and the plain name,
 // always in the current directory. LoadConfig and SaveConfig use it while
-// this object lives; when it ends, before the file services it points to,
-// the binding it replaced (none at first) is back.
+// this object lives, and what the name led to when it was read; when it
+// ends, before the file services it points to, the binding it replaced
+// (none at first) is back.
 class ConfigFileBinding {
  public:
   ConfigFileBinding(platform::FileServices& files, const std::string& name);
@@ -25,14 +27,20 @@ class ConfigFileBinding {
  private:
   platform::FileServices* replaced_files_;
   std::string replaced_name_;
+  DiskIdentity replaced_seen_;
 };
 
 // Whether a ConfigFileBinding lives.
 bool ConfigFileBound();
 
 // Fills Config from the file, or with the defaults when the file does not
-// open for reading and writing.
+// open for reading and writing; remembers what the name led to.
 void LoadConfig();
+
+// Whether the name still leads to what was read, or what the last refused
+// save found there. A name that cannot be looked at counts as changed; the
+// save then says why.
+DiskState ConfigOnDisk();
 
 // The record's settings as the editor's fields start with them: the numbers
 // as decimal text, the flag as a one-character text.
@@ -43,7 +51,9 @@ ConfigTexts TextsOf(const ConfigRecord& config);
 // case. Stores the path as written into Config.DropFilePath.
 std::string ConfigFileBytes(const ConfigTexts& texts);
 
-// Writes the file from the field texts, replacing it as a whole.
-void SaveConfig(const ConfigTexts& texts);
+// Writes the file from the field texts, replacing it as a whole. Answers
+// false, writing nothing, when the file changed on disk since it was read;
+// the next call then overwrites what it found.
+bool SaveConfig(const ConfigTexts& texts);
 
 }  // namespace zv

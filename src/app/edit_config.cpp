@@ -16,6 +16,8 @@ Action EditResult = kNoAction;
 
 namespace {
 
+constexpr char kChangedOnDisk[] = "ZORVANE.CFG changed on disk: save again to overwrite it";
+
 void SetEditorColors() {
   FormLook->SetFieldColors(0x71, 0x07, 0x0F, 0x7E);
   FormLook->SetLabelColors(0x70, 0x7F, 0x74, 0x7F);
@@ -33,6 +35,16 @@ bool AcceptForSaving(const EditorItems& items, Form& form, bool& problem_shown) 
   ShowProblem(unreadable->label + " needs a whole number, -32768..32767");
   form.Focus(*unreadable->field);
   problem_shown = true;
+  return false;
+}
+
+// Another writer changed the file since it was read: the save is refused
+// once, and the saving key again overwrites what is there now.
+bool Saved(const EditorItems& items, bool& change_shown) {
+  if (SaveConfig(items.Texts())) return true;
+  Beep();
+  ShowProblem(kChangedOnDisk);
+  change_shown = true;
   return false;
 }
 
@@ -54,10 +66,17 @@ void EditConfig() {
     problem_shown = false;
     return kNoAction;
   };
+  // Any key after a refused save brings the usual hint back.
+  bool change_shown = false;
+  form.OnKey = [&change_shown](KeyCode&, uint8_t&, uint8_t&, uint16_t&) {
+    if (change_shown) ShowHint();
+    change_shown = false;
+    return kNoAction;
+  };
   do {
     EditResult = form.Run();
-  } while (EditResult != kCancel && !AcceptForSaving(items, form, problem_shown));
-  if (EditResult != kCancel) SaveConfig(items.Texts());
+  } while (EditResult != kCancel &&
+           !(AcceptForSaving(items, form, problem_shown) && Saved(items, change_shown)));
 }
 
 }  // namespace zv

@@ -9,7 +9,9 @@ namespace zv {
 extern Action EditResult;
 
 // Shows the settings of Config on the form and runs it; any ending but
-// Abort saves ZORVANE.CFG from the fields' texts.
+// Abort saves ZORVANE.CFG from the fields' texts. A save over a file that
+// changed on disk since it was read is refused once, with a beep and a word
+// on the hint bar; the saving key again overwrites it.
 void EditConfig();
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "app/file_replacement.h"
 
+#include "app/disk_identity.h"
 #include "app/plain_lines.h"
 #include "platform/halt.h"
 #include "platform/paths.h"
@@ -9,8 +10,9 @@ namespace zv {
 namespace {
 
 constexpr int kMaxNameTries = 100;
-constexpr std::size_t kReadChunk = 4096;
 constexpr uint32_t kAnyWrite = 0222;
+// The most of the old file a rewrite in place keeps in memory to put back.
+constexpr std::size_t kMaxKeptForRewrite = 1 << 20;
 
 // Stops with the error of a step that failed, saying why; the old file
 // still stands.
@@ -35,6 +37,38 @@ struct SaveFailure {
   }
 };
 
+// The old file, open from the look to the end of the save; let go of when
+// the save stops or the rename replaced it. Its close cannot undo anything:
+// nothing was written through it. Every path that does not stop closes it
+// itself, so the destructor closes it only on the way out of a stop.
+class HeldFile {
+ public:
+  explicit HeldFile(platform::FileServices& files) : files_(files) {}
+  ~HeldFile() { Close(); }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+  int Open(const std::string& path) {
+    const int error = files_.Open(path, platform::OpenMode::kRewrite, handle_);
+    open_ = error == 0;
+    return error;
+  }
+  platform::FileHandle handle() const { return handle_; }
+  void Close() {
+    if (open_) static_cast<void>(files_.Close(Release()));
+  }
+  // For a rewrite that closes it itself.
+  platform::FileHandle Release() {
+    open_ = false;
+    return handle_;
+  }
+
+ private:
+  platform::FileServices& files_;
+  platform::FileHandle handle_ = 0;
+  bool open_ = false;
+};
+
 // Why this user may not replace what is there.
 const char* RefusalOf(const platform::FileFacts& facts) {
   if (!facts.is_regular) return "it is not a regular file";
@@ -45,16 +79,36 @@ const uint8_t* BytesOf(const std::string& text) {
   return reinterpret_cast<const uint8_t*>(text.data());
 }
 
+// The file's directory removed (a link count of 0), or the one the program
+// started in renamed or replaced since: the door would not find a save
+// made there.
+void StopIfMoved(platform::FileServices& files, const std::string& name,
+                 const std::string& directory) {
+  platform::FileFacts facts;
+  const int inspected = files.Inspect(directory, facts);
+  StopIf(inspected, files.LastFailure(), name);
+  if (facts.exists && facts.links == 0)
+    platform::RunError(platform::kPathNotFound, DirectoryRemoved(name));
+  if (facts.moved) platform::RunError(platform::kPathNotFound, DirectoryMoved(name));
+}
+
 bool TakesNewFiles(platform::FileServices& files, const std::string& directory) {
   platform::FileFacts facts;
   return files.Inspect(directory, facts) == 0 && facts.exists && facts.writable;
 }
 
+// What an earlier run of this program left when it was stopped part way: a
+// plain file of this user's with one name, untouched since before this run.
+// Another run's file in the making is newer; another user's is theirs.
+bool IsOurLeftover(const platform::FileFacts& facts) {
+  return facts.is_regular && facts.links == 1 && facts.mine && facts.older_than_this_run;
+}
+
 // A new file beside the target: target.new, or .new1, .new2 ... past names
-// that are taken (an earlier run's leftover, another saver's new file). A
-// name refused while nothing is there was another saver's, renamed since,
-// unless the directory takes no new files. Answers the last failure when
-// none could be made.
+// that are taken (another saver's new file, another user's). Our own
+// leftover is removed and its name used. A name refused while nothing is
+// there was another saver's, renamed since, unless the directory takes no
+// new files. Answers the last failure when none could be made.
 int CreateBeside(platform::FileServices& files, const std::string& target,
                  platform::NewFileAccess access, platform::FileHandle& handle, std::string& fresh) {
   int error = 0;
@@ -65,7 +119,7 @@ int CreateBeside(platform::FileServices& files, const std::string& target,
     platform::FileFacts facts;
     if (files.Inspect(fresh, facts) != 0) break;
     if (facts.exists) {
-      ++suffix;
+      if (!IsOurLeftover(facts) || files.Remove(fresh) != 0) ++suffix;
     } else if (error != platform::kAccessDenied ||
                !TakesNewFiles(files, platform::DirectoryOf(target))) {
       break;
@@ -73,6 +127,9 @@ int CreateBeside(platform::FileServices& files, const std::string& target,
   }
   return error;
 }
+
+constexpr char kTooLargeInPlace[] =
+    "it is larger than 1 MiB and can only be rewritten in place, which could not be undone";
 
 // Mode bits, contents, the disk; the handle closed either way.
 void FillNewFile(platform::FileServices& files, platform::FileHandle handle,
@@ -113,16 +170,6 @@ bool ReplaceByRename(platform::FileServices& files, const std::string& name,
   return true;
 }
 
-int ReadAll(platform::FileServices& files, platform::FileHandle handle, std::string& bytes) {
-  uint8_t chunk[kReadChunk];
-  std::size_t got = 0;
-  do {
-    if (const int error = files.Read(handle, chunk, sizeof chunk, got)) return error;
-    bytes.append(reinterpret_cast<const char*>(chunk), got);
-  } while (got > 0);
-  return 0;
-}
-
 // The open file becomes exactly these bytes, on the disk.
 int Overwrite(platform::FileServices& files, platform::FileHandle handle,
               const std::string& bytes) {
@@ -133,18 +180,18 @@ int Overwrite(platform::FileServices& files, platform::FileHandle handle,
   return error;
 }
 
-// Keeps the old bytes in memory, reserves room for the new ones, writes
-// them over the old; a failure puts the old bytes back. Only when that
-// fails too, or the close fails after the new bytes reached the disk, is
-// the file not the old one.
+// The old bytes are in memory; room for the new ones is reserved, then they
+// go over the old in one write and the length is cut. The order keeps every
+// state the file passes through readable as the old settings or the new:
+// before the write it is the old file; after it, the new nine lines, then
+// maybe a tail of old bytes, which the reader stops before; after the cut,
+// the new file. A failure puts the old bytes back. Only when that fails too,
+// or the close fails after the new bytes reached the disk, is the file not
+// the old one.
 void RewriteInPlace(platform::FileServices& files, const std::string& name,
-                    const std::string& target, const std::string& bytes) {
-  platform::FileHandle handle;
-  StopIf(files.Open(target, platform::OpenMode::kReadWrite, handle), files.LastFailure(), name);
+                    platform::FileHandle handle, const std::string& old, const std::string& bytes) {
   SaveFailure failure;
-  std::string old;
-  failure.Note(files, ReadAll(files, handle, old));
-  if (failure.error == 0) failure.Note(files, files.Reserve(handle, bytes.size()));
+  failure.Note(files, files.Reserve(handle, bytes.size()));
   bool unchanged = true;
   if (failure.error == 0 && !failure.Note(files, Overwrite(files, handle, bytes)))
     unchanged = Overwrite(files, handle, old) == 0;
@@ -155,21 +202,56 @@ void RewriteInPlace(platform::FileServices& files, const std::string& name,
   platform::RunError(failure.error, CannotFinish(name, failure.reason));
 }
 
+// Opens what is there now and sees what it is, keeping its bytes for a
+// rewrite in place; nothing is written. False when it is not what `expected`
+// says, which then says what it is.
+bool StillExpected(platform::FileServices& files, const std::string& name,
+                   const std::string& target, bool exists, DiskIdentity& expected, HeldFile& held,
+                   std::string& old) {
+  DiskIdentity now;
+  now.target = target;
+  if (exists) {
+    const int opened = held.Open(target);
+    StopIf(opened, files.LastFailure(), name);
+    const int seen = IdentifyOpen(files, held.handle(), now, old, kMaxKeptForRewrite);
+    StopIf(seen, files.LastFailure(), name);
+  }
+  if (Compare(expected, now) != DiskState::kChanged) return true;
+  expected = now;
+  return false;
+}
+
 }  // namespace
 
-void ReplaceFile(platform::FileServices& files, const std::string& name, const std::string& bytes) {
+bool ReplaceFile(platform::FileServices& files, const std::string& name, const std::string& bytes,
+                 DiskIdentity& expected) {
   std::string target;
-  StopIf(files.ResolveLinks(name, target), files.LastFailure(), name);
+  const int resolved = files.ResolveLinks(name, target);
+  StopIf(resolved, files.LastFailure(), name);
   platform::FileFacts facts;
-  StopIf(files.Inspect(target, facts), files.LastFailure(), name);
+  const int inspected = files.Inspect(target, facts);
+  StopIf(inspected, files.LastFailure(), name);
   if (facts.exists && (!facts.is_regular || !facts.writable))
     platform::RunError(platform::kAccessDenied, CannotWrite(name, RefusalOf(facts)));
+  HeldFile held(files);
+  std::string old;
+  if (!StillExpected(files, name, target, facts.exists, expected, held, old)) {
+    held.Close();
+    return false;
+  }
+  StopIfMoved(files, name, platform::DirectoryOf(target));
   // No other name, no access list. A link count of 0 is a file another
   // saver's rename unlinked while it was looked at: the name now holds a
   // file of its own.
   const bool rename_keeps_it = !facts.exists || (facts.links <= 1 && !facts.has_access_list);
-  if (rename_keeps_it && ReplaceByRename(files, name, target, facts, bytes)) return;
-  RewriteInPlace(files, name, target, bytes);
+  if (rename_keeps_it && ReplaceByRename(files, name, target, facts, bytes)) {
+    held.Close();
+    return true;
+  }
+  if (old.size() < expected.file.size)
+    platform::RunError(platform::kAccessDenied, CannotWrite(name, kTooLargeInPlace));
+  RewriteInPlace(files, name, held.Release(), old, bytes);
+  return true;
 }
 
 }  // namespace zv

@@ -17,17 +17,30 @@
 // flush to the disk fail, the old bytes are written back the same way, which
 // leaves the old file whole unless the disk fails that too. A failing close
 // after that comes when the new bytes are already on the disk. A reader
-// running meanwhile may see part of each.
+// running meanwhile may see the new lines followed by old ones. Only a file
+// of up to 1 MiB is rewritten in place, as the old bytes are kept in memory.
+//
+// Before anything is written the file is opened without following a link
+// and compared with what was read; a rewrite in place then goes through that
+// same handle, so a name swapped after the look cannot redirect it.
 #include <string>
 
+#include "app/disk_identity.h"
 #include "platform/file_services.h"
 
 namespace zv {
 
 // A file this user may not write (read-only, or no regular file: a directory,
-// FIFO, device or socket) stops with error 5 before anything is touched. A
+// FIFO, device or socket) stops with error 5 before anything is touched, and
+// so does a link the shared-directory rules do not let this user follow. A
 // symbolic link stays: the file it points to gets the contents. The first
 // failure is the run-time error stopped with.
-void ReplaceFile(platform::FileServices& files, const std::string& name, const std::string& bytes);
+//
+// Answers false, with nothing written, when the name no longer leads to what
+// `expected` says (another file, other bytes, a file appeared or gone);
+// `expected` then says what it leads to now, so the same call again
+// overwrites that unless it changes once more.
+bool ReplaceFile(platform::FileServices& files, const std::string& name, const std::string& bytes,
+                 DiskIdentity& expected);
 
 }  // namespace zv

@@ -1,9 +1,6 @@
 // zorvcfg: the Zorvane configuration editor on the controlling terminal,
 // and its check of ZORVANE.CFG without one.
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +18,11 @@
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
-#include "terminal/services/posix_files.h"
-#include "terminal/services/terminal_pc.h"
+#ifdef _WIN32
+#include "windows/windows_host.h"
+#else
+#include "terminal/terminal_host.h"
+#endif
 
 namespace {
 
@@ -53,30 +53,21 @@ Outcome Guarded(Action action) {
   }
 }
 
-// Where the saved file is, as a full path: the file a link names, since
-// that is the one written.
-std::string SavedPath() {
-  char resolved[PATH_MAX];
-  if (::realpath(zv::kConfigFileName, resolved) != nullptr) return resolved;
-  char directory[PATH_MAX];
-  if (::getcwd(directory, sizeof directory) == nullptr) return zv::kConfigFileName;
-  return std::string(directory) + "/" + zv::kConfigFileName;
-}
-
 // The line after the end that says what became of the file, as a command
 // line tool that leaves a file alone says so.
 Outcome Ended(const zv::ProgramEnd& end) {
   return {end.code, "",
-          end.saved ? "zorvcfg: saved " + SavedPath() + "\n" : "zorvcfg: nothing saved\n"};
+          end.saved ? "zorvcfg: saved " + zv::host::FullPath(zv::kConfigFileName) + "\n"
+                    : "zorvcfg: nothing saved\n"};
 }
 
 Outcome EditOnTerminal() {
   try {
     // The terminal is given back when `terminal` goes, on every way out;
     // only then is anything printed.
-    const std::unique_ptr<zv::terminal::TerminalPc> terminal = zv::terminal::TerminalPc::Open();
+    const std::unique_ptr<zv::host::Pc> terminal = zv::host::Pc::Open();
     return Guarded([&] { return Ended(zv::RunProgram(terminal->Services())); });
-  } catch (const zv::terminal::TerminalUnusable& unusable) {
+  } catch (const zv::host::PcUnusable& unusable) {
     return {kCannotRun, "", std::string(unusable.what()) + "\n"};
   } catch (const std::exception& failure) {
     return {kCannotRun, "",
@@ -85,14 +76,14 @@ Outcome EditOnTerminal() {
 }
 
 Outcome CheckOnDisk() {
-  zv::terminal::PosixFiles files;
+  zv::host::DiskFiles files;
   return Guarded([&] { return zv::CheckConfig(files); });
 }
 
-// After a failed chdir.
-Outcome NoSuchDirectory(const std::string& directory) {
+// After a failed change of directory, saying why.
+Outcome NoSuchDirectory(const std::string& directory, const std::string& reason) {
   return {kWrongCommandLine, "",
-          "zorvcfg: cannot change into '" + directory + "': " + std::strerror(errno) + "\n"};
+          "zorvcfg: cannot change into '" + directory + "': " + reason + "\n"};
 }
 
 Outcome Run(const zv::CommandLine& line) {
@@ -109,8 +100,10 @@ Outcome Run(const zv::CommandLine& line) {
   }
   // ZORVANE.CFG is always the plain name, so the directory is made current
   // before anything else.
-  if (line.directory && ::chdir(line.directory->c_str()) != 0)
-    return NoSuchDirectory(*line.directory);
+  if (line.directory) {
+    const std::string failure = zv::host::ChangeDirectory(*line.directory);
+    if (!failure.empty()) return NoSuchDirectory(*line.directory, failure);
+  }
   return line.command == zv::Command::kCheck ? CheckOnDisk() : EditOnTerminal();
 }
 

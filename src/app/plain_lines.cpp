@@ -80,6 +80,15 @@ std::string CannotWrite(const std::string& file, const std::string& reason) {
   return "cannot write " + file + ": " + reason + "; the file on disk is unchanged";
 }
 
+std::string DirectoryRemoved(const std::string& file) {
+  return "cannot write " + file + ": its directory was removed; nothing was saved";
+}
+
+std::string DirectoryMoved(const std::string& file) {
+  return "cannot write " + file +
+         ": its directory was moved or replaced since it was read; nothing was saved";
+}
+
 std::string CannotFinish(const std::string& file, const std::string& reason) {
   return "cannot write " + file + ": " + reason + "; check what the file on disk holds now";
 }

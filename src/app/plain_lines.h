@@ -22,6 +22,11 @@ std::string OutsideRange(const std::string& file, int line, std::string_view tex
 std::string CannotRead(const std::string& file, const std::string& reason);
 // `cannot write NAME: No space left on device; the file on disk is unchanged`.
 std::string CannotWrite(const std::string& file, const std::string& reason);
+// `cannot write NAME: its directory was removed; nothing was saved`.
+std::string DirectoryRemoved(const std::string& file);
+// `cannot write NAME: its directory was moved or replaced since it was
+// read; nothing was saved`.
+std::string DirectoryMoved(const std::string& file);
 // `NAME is saved, but its directory did not reach the disk: REASON; ...`:
 // the new contents are in place and may not survive a crash.
 std::string SavedUnsynced(const std::string& file, const std::string& reason);

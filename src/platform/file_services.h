@@ -11,7 +11,11 @@ namespace zv::platform {
 
 using FileHandle = int;
 
-enum class OpenMode { kRead, kReadWrite };
+// kRewrite reads and writes the file the path itself names: a symbolic
+// link there is not followed, and answers 5. A save holds the old file open
+// this way while it renames a new file over its name, so such a handle must
+// not stop that rename.
+enum class OpenMode { kRead, kReadWrite, kRewrite };
 
 // What a new file may be read and written by until it gets its own bits:
 // what a newly created file gets by default, or this user alone.
@@ -24,7 +28,24 @@ struct FileFacts {
   bool has_access_list = false;  // access granted beyond the mode bits (an ACL)
   uint32_t permissions = 0;      // mode bits 07777
   uint32_t owner = 0, group = 0;
-  uint32_t links = 0;  // the names the file has (hard links)
+  uint32_t links = 0;  // the names the file has (hard links); 0 for a directory removed
+  bool mine = false;   // owned by the user this program runs as
+  bool older_than_this_run = false;  // last modified before this program started
+  // The current directory: the path it was entered by now names another
+  // directory, or none.
+  bool moved = false;
+};
+
+// Which file an open handle is and what state it is in, enough to tell later
+// whether a name still leads to the same file, unchanged. Only compared,
+// never read for meaning: device and inode here, volume serial and file ID
+// where files have those; size; modification time in nanoseconds since the
+// system's epoch.
+struct FileIdentity {
+  uint64_t device = 0, file = 0;
+  uint64_t size = 0;
+  int64_t modified_ns = 0;
+  bool operator==(const FileIdentity&) const = default;
 };
 
 class FileServices {
@@ -39,6 +60,7 @@ class FileServices {
   [[nodiscard]] virtual int Write(FileHandle handle, const uint8_t* bytes, std::size_t size) = 0;
   [[nodiscard]] virtual int Sync(FileHandle handle) = 0;  // to the disk
   [[nodiscard]] virtual int Close(FileHandle handle) = 0;
+  [[nodiscard]] virtual int Identify(FileHandle handle, FileIdentity& identity) = 0;
 
   // Rewriting an open file where it is: back to its start, room on the disk
   // for size bytes kept before they are written (0 where the file system
@@ -51,6 +73,11 @@ class FileServices {
   // path itself when it is no link), what is there now, a new file that must
   // not exist yet, its owner and mode bits, an atomic rename within one
   // directory, removal.
+  //
+  // Links are followed only as the system's protected-symlinks rule would:
+  // in a sticky directory that everyone may write, a link owned by neither
+  // this user nor the directory's owner answers 5, and so does a link to
+  // nothing that this user does not own; LastFailure says which.
   [[nodiscard]] virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
   [[nodiscard]] virtual int Inspect(const std::string& path, FileFacts& facts) = 0;
   [[nodiscard]] virtual int CreateNew(const std::string& path, NewFileAccess access,

@@ -1,6 +1,8 @@
-// Each call of a load fails in turn, once: the probe that tells whether the
-// file is there gives the defaults; after it every failure stops with its
-// own error. The file is never touched and no handle stays open.
+// Each call of a load fails in turn, once: the first look, which only
+// remembers what the name leads to, loads the file all the same; the probe
+// that tells whether the file is there gives the defaults; after it every
+// failure stops with its own error. The file is never touched and no handle
+// stays open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +19,18 @@ namespace {
 constexpr char kName[] = "ZORVANE.CFG";
 // Longer than one read, so that more than one read is made.
 const std::string kFile = std::string(300, 'P') + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nABC\r\nY\r\n";
-const std::map<std::string, int> kInjected = {{"Open", 2}, {"Read", 100}, {"Close", 101}};
+const std::map<std::string, int> kInjected = {{"ResolveLinks", 3}, {"Inspect", 5},
+                                              {"Identify", 100},   {"Open", 2},
+                                              {"Read", 100},       {"Close", 101}};
 constexpr std::size_t kProbeCalls = 2;  // open for reading and writing, close
+
+std::size_t LookCalls() {
+  fake::FakeFiles files;
+  files.AddFile(kName, kFile);
+  DiskIdentity seen;
+  EXPECT_EQ(LookAt(files, kName, seen), 0);
+  return files.Calls().size();
+}
 
 TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
   fake::FakeFiles clean;
@@ -28,8 +40,10 @@ TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
   const ConfigRecord loaded = Config;
   ASSERT_EQ(loaded.DropFilePath, std::string(40, 'P'));
   const std::vector<std::string> calls = clean.Calls();
-  ASSERT_GE(calls.size(), kProbeCalls + 4);
-  EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3),
+  const std::size_t looked = LookCalls();
+  ASSERT_GE(calls.size(), looked + kProbeCalls + 4);
+  EXPECT_EQ(std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(looked),
+                                     calls.begin() + static_cast<std::ptrdiff_t>(looked) + 3),
             (std::vector<std::string>{"Open", "Close", "Open"}));
   EXPECT_EQ(calls.back(), "Close");
   EXPECT_GE(std::count(calls.begin(), calls.end(), "Read"), 2);
@@ -42,7 +56,10 @@ TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
     const int injected = kInjected.at(calls[at]);
     files.FailCall(at + 1, injected);
     Config.Rounds = 99;
-    if (at < kProbeCalls) {
+    if (at < looked) {
+      EXPECT_EQ(fake::ExitCodeOf([] { LoadConfig(); }), 0) << what;
+      EXPECT_EQ(Config, loaded) << what << ": loaded all the same";
+    } else if (at < looked + kProbeCalls) {
       EXPECT_EQ(fake::ExitCodeOf([] { LoadConfig(); }), 0) << what;
       EXPECT_EQ(Config, ConfigRecord{}) << what << ": the defaults";
     } else {

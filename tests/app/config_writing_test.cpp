@@ -68,6 +68,7 @@ TEST(ConfigWriting, AFullDiskStopsWith101AndSaysTheFileIsUnchanged) {
   files.AddFile(kName, old);
   files.LimitSpace(10);
   const ConfigFileBinding binding(files, kName);
+  LoadConfig();
   const platform::ProgramHalt halt = fake::HaltOf([] { SaveConfig(kDefaults); });
   EXPECT_EQ(halt.ExitCode(), 101);
   EXPECT_TRUE(std::regex_match(halt.Report(),

@@ -23,6 +23,8 @@ constexpr uint64_t kGap = 1000;
 constexpr int kHelpRow = 18;
 constexpr int kHintRow = 22;
 constexpr uint16_t kBeepHertz = 2000;
+// Another writer's file.
+constexpr const char* kTheirs = "E:\\\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\nTHEIRS\r\nN\r\n";
 constexpr const char* kDefaultBytes = "C:\\BBS\\\r\n2\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n";
 
 class EditorTest : public test::RunTimeTest<RunTime> {
@@ -190,6 +192,42 @@ TEST_F(EditorTest, TextsTheReaderTakesAreSavedAsTyped) {
   EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"),
             "C:\\X\\\r\n123\r\n10\r\n5\r\n00\r\n9\r\n3\r\nZOR\r\nN\r\n")
       << "a value wider than its picture is saved whole";
+}
+
+// Another writer changed the file while the editor was open: the first F10
+// beeps and says so, writing nothing; another key brings the hint back; F10
+// again overwrites.
+TEST_F(EditorTest, AFileChangedOnDiskIsSavedOverOnlyAtTheSecondPress) {
+  pc_.clock.At(kGap / 2, [this] { pc_.files.Rewrite("ZORVANE.CFG", kTheirs); });
+  Key(kF10);
+  bool told = false, hint_back = false, told_again = false;
+  int beeps = -1;
+  std::optional<std::string> file_then;
+  Check([&] {
+    told = Shows(kHintRow, "ZORVANE.CFG changed on disk: save again to overwrite it");
+    beeps = Beeps();
+    file_then = pc_.files.Contents("ZORVANE.CFG");
+  });
+  Key(kTab);
+  Check([&] { hint_back = Shows(kHintRow, "Tab, ALT + Letter, or Mouse to Enter and move"); });
+  Key(kF10);
+  Check([&] { told_again = Shows(kHintRow, "changed on disk"); });
+  RunEditor(kDefaultBytes);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(file_then, kTheirs) << "nothing written";
+  EXPECT_TRUE(hint_back);
+  EXPECT_FALSE(told_again);
+  EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"), kDefaultBytes);
+}
+
+TEST_F(EditorTest, EscapeAfterAChangeOnDiskLeavesTheirFile) {
+  pc_.clock.At(kGap / 2, [this] { pc_.files.Rewrite("ZORVANE.CFG", kTheirs); });
+  Key(kF10);
+  Key(kEscape);
+  RunEditor(kDefaultBytes);
+  EXPECT_EQ(EditResult, kCancel);
+  EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"), kTheirs);
 }
 
 }  // namespace

@@ -5,19 +5,29 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/replacement_fixture.h"
 #include "support/fake_files.h"
 #include "support/halt_of.h"
 
 namespace zv {
 namespace {
 
-constexpr char kName[] = "ZORVANE.CFG";
-constexpr char kOtherName[] = "DOOR.CFG";
-const std::string kOld = "OLD\r\n";
-const std::string kNew = "NEW CONTENTS\r\n";
+using test::kName, test::kOtherName, test::kOld, test::kNew, test::SeenNow;
+
+// The calls made since the first `from`.
+std::vector<std::string> CallsSince(const fake::FakeFiles& files, std::size_t from) {
+  return {files.Calls().begin() + static_cast<std::ptrdiff_t>(from), files.Calls().end()};
+}
+
+// The save over what was there just before; false when it was refused as a
+// change on disk.
+bool Saved(fake::FakeFiles& files, DiskIdentity seen, const std::string& bytes = kNew) {
+  return ReplaceFile(files, kName, bytes, seen);
+}
 
 int ReplaceError(fake::FakeFiles& files, const std::string& bytes = kNew) {
-  return fake::ExitCodeOf([&] { ReplaceFile(files, kName, bytes); });
+  const DiskIdentity seen = SeenNow(files);
+  return fake::ExitCodeOf([&] { EXPECT_TRUE(Saved(files, seen, bytes)); });
 }
 
 bool Renamed(const fake::FakeFiles& files) {
@@ -66,10 +76,13 @@ TEST(FileReplacement, WhatIsNoWritableFileStopsWith5Untouched) {
     c.add(files);
     const auto before = files.Paths();
     const auto old_contents = files.Contents(kName);
-    EXPECT_EQ(ReplaceError(files), 5) << c.what;
+    const DiskIdentity seen = SeenNow(files);
+    const std::size_t looked = files.Calls().size();
+    EXPECT_EQ(fake::ExitCodeOf([&] { Saved(files, seen); }), 5) << c.what;
     EXPECT_EQ(files.Paths(), before) << c.what;
     EXPECT_EQ(files.Contents(kName), old_contents) << c.what;
-    EXPECT_EQ(files.Calls(), (std::vector<std::string>{"ResolveLinks", "Inspect"})) << c.what;
+    EXPECT_EQ(CallsSince(files, looked), (std::vector<std::string>{"ResolveLinks", "Inspect"}))
+        << c.what;
   }
 }
 
@@ -131,11 +144,18 @@ struct Step {
   After after;
 };
 
+// Where the name leads and whether it is still what was read: nothing is
+// written yet.
+std::vector<Step> LookSteps() {
+  return {{"ResolveLinks", 3, 3, After::kOldBytes}, {"Inspect", 5, 5, After::kOldBytes},
+          {"Open", 4, 4, After::kOldBytes},         {"Identify", 100, 100, After::kOldBytes},
+          {"Read", 100, 100, After::kOldBytes},     {"Read", 100, 100, After::kOldBytes},
+          // The directory still the one the program started in.
+          {"Inspect", 5, 5, After::kOldBytes}};
+}
+
 std::vector<Step> InPlaceSteps() {
-  return {{"Open", 4, 4, After::kOldBytes},
-          {"Read", 100, 100, After::kOldBytes},
-          {"Read", 100, 100, After::kOldBytes},
-          {"Reserve", 101, 101, After::kOldBytes},
+  return {{"Reserve", 101, 101, After::kOldBytes},
           {"Rewind", 101, 101, After::kOldBytes},
           {"Write", 101, 101, After::kOldBytes},
           {"Truncate", 101, 101, After::kOldBytes},
@@ -156,42 +176,36 @@ struct Scenario {
 };
 
 const Scenario kScenarios[] = {
-    {"by rename",
-     [](fake::FakeFiles&) {},
-     {{"ResolveLinks", 3, 3, After::kOldBytes},
-      {"Inspect", 5, 5, After::kOldBytes},
-      {"CreateNew", 4, 4, After::kOldBytes},
-      // Not given the owner: rewritten in place instead.
-      {"SetOwner", 5, 0, After::kNewBytes},
-      {"SetPermissions", 5, 5, After::kOldBytes},
-      {"Write", 101, 101, After::kOldBytes},
-      {"Sync", 101, 101, After::kOldBytes},
-      {"Close", 152, 152, After::kOldBytes},
-      {"Rename", 5, 5, After::kOldBytes},
-      // The rename has happened; whether it is on the disk is not known.
-      {"SyncDirectory", 101, 101, After::kNewBytes}}},
+    {"by rename", [](fake::FakeFiles&) {},
+     Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
+                        // Not given the owner: rewritten in place instead.
+                        {"SetOwner", 5, 0, After::kNewBytes},
+                        {"SetPermissions", 5, 5, After::kOldBytes},
+                        {"Write", 101, 101, After::kOldBytes},
+                        {"Sync", 101, 101, After::kOldBytes},
+                        {"Close", 152, 152, After::kOldBytes},
+                        {"Rename", 5, 5, After::kOldBytes},
+                        // The rename has happened; whether it is on the disk is not known.
+                        {"SyncDirectory", 101, 101, After::kNewBytes},
+                        // The old file, only read through, let go of.
+                        {"Close", 101, 0, After::kNewBytes}})},
     {"in place for a hard link", [](fake::FakeFiles& f) { f.AddHardLink(kOtherName, kName); },
-     Then({{"ResolveLinks", 3, 3, After::kOldBytes}, {"Inspect", 5, 5, After::kOldBytes}},
-          InPlaceSteps())},
+     Then(LookSteps(), InPlaceSteps())},
     {"in place where the directory refuses new files",
      [](fake::FakeFiles& f) { f.ProtectDirectory("."); },
-     Then({{"ResolveLinks", 3, 3, After::kOldBytes},
-           {"Inspect", 5, 5, After::kOldBytes},
-           {"CreateNew", 4, 4, After::kOldBytes},
-           // Not knowing whether the name is free, or whether the directory
-           // takes new files, ends the tries.
-           {"Inspect", 5, 0, After::kNewBytes},
-           {"Inspect", 5, 0, After::kNewBytes}},
+     Then(Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
+                             // Not knowing whether the name is free, or whether the directory
+                             // takes new files, ends the tries.
+                             {"Inspect", 5, 0, After::kNewBytes},
+                             {"Inspect", 5, 0, After::kNewBytes}}),
           InPlaceSteps())},
     {"in place for another user's file",
      [](fake::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); },
-     Then({{"ResolveLinks", 3, 3, After::kOldBytes},
-           {"Inspect", 5, 5, After::kOldBytes},
-           {"CreateNew", 4, 4, After::kOldBytes},
-           {"SetOwner", 4, 0, After::kNewBytes},
-           // Letting go of the unused new file cannot stop the save.
-           {"Close", 101, 0, After::kNewBytes},
-           {"Remove", 5, 0, After::kNewAndALeftover}},
+     Then(Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
+                             {"SetOwner", 4, 0, After::kNewBytes},
+                             // Letting go of the unused new file cannot stop the save.
+                             {"Close", 101, 0, After::kNewBytes},
+                             {"Remove", 5, 0, After::kNewAndALeftover}}),
           InPlaceSteps())},
 };
 
@@ -200,10 +214,12 @@ TEST(FileReplacement, EachStepFailingStopsWithItsErrorAndKeepsTheFile) {
     fake::FakeFiles clean;
     clean.AddFile(kName, kOld);
     scenario.set_up(clean);
-    ASSERT_EQ(ReplaceError(clean), 0) << scenario.what;
+    const DiskIdentity seen_clean = SeenNow(clean);
+    const std::size_t looked = clean.Calls().size();
+    ASSERT_TRUE(Saved(clean, seen_clean)) << scenario.what;
     std::vector<std::string> calls;
     for (const Step& step : scenario.steps) calls.push_back(step.call);
-    ASSERT_EQ(clean.Calls(), calls) << scenario.what;
+    ASSERT_EQ(CallsSince(clean, looked), calls) << scenario.what;
 
     for (std::size_t at = 0; at < scenario.steps.size(); ++at) {
       const Step& step = scenario.steps[at];
@@ -213,8 +229,9 @@ TEST(FileReplacement, EachStepFailingStopsWithItsErrorAndKeepsTheFile) {
       files.AddFile(kName, kOld);
       scenario.set_up(files);
       const auto paths = files.Paths();
+      const DiskIdentity seen = SeenNow(files);
       files.FailCall(at + 1, step.injected);
-      const auto save = [&] { ReplaceFile(files, kName, kNew); };
+      const auto save = [&] { Saved(files, seen); };
       if (step.reported == 0) {
         EXPECT_EQ(fake::ExitCodeOf(save), 0) << what;
       } else {
@@ -286,7 +303,8 @@ TEST(FileReplacement, AFileThisUserMayNotWriteStopsWith5BeforeWriting) {
   for (const auto& c : cases) {
     fake::FakeFiles files;
     c.make(files);
-    const platform::ProgramHalt halt = fake::HaltOf([&] { ReplaceFile(files, kName, kNew); });
+    const DiskIdentity seen = SeenNow(files);
+    const platform::ProgramHalt halt = fake::HaltOf([&] { Saved(files, seen); });
     EXPECT_EQ(halt.ExitCode(), 5) << c.what;
     EXPECT_EQ(halt.Detail(), c.detail) << c.what;
     EXPECT_EQ(files.Paths(), std::vector<std::string>{kName}) << c.what;
@@ -321,8 +339,9 @@ TEST(FileReplacement, FailuresPartWayLeaveTheOldFileAndNoStrayFileAndSayWhy) {
   for (const auto& c : cases) {
     fake::FakeFiles files;
     files.AddFile(kName, kOld);
+    const DiskIdentity seen = SeenNow(files);
     c.arm(files);
-    const platform::ProgramHalt halt = fake::HaltOf([&] { ReplaceFile(files, kName, kNew); });
+    const platform::ProgramHalt halt = fake::HaltOf([&] { Saved(files, seen); });
     EXPECT_EQ(halt.ExitCode(), c.error) << c.what;
     EXPECT_EQ(halt.Detail(), std::string("cannot write ZORVANE.CFG: ") + c.reason +
                                  "; the file on disk is unchanged")
@@ -337,7 +356,8 @@ TEST(FileReplacement, ADirectoryThatDoesNotSyncIsToldAsSavedButNotSafe) {
   fake::FakeFiles files;
   files.AddFile(kName, kOld);
   files.FailSyncDirectory(101);
-  const platform::ProgramHalt halt = fake::HaltOf([&] { ReplaceFile(files, kName, kNew); });
+  const DiskIdentity seen = SeenNow(files);
+  const platform::ProgramHalt halt = fake::HaltOf([&] { Saved(files, seen); });
   EXPECT_EQ(halt.ExitCode(), 101);
   EXPECT_EQ(halt.Detail(),
             "ZORVANE.CFG is saved, but its directory did not reach the disk: No space left on "
@@ -357,13 +377,33 @@ TEST(FileReplacement, ALinkStaysAndItsTargetIsReplaced) {
   EXPECT_EQ(files.Paths().size(), 3u);
 }
 
-TEST(FileReplacement, ALeftoverFromAnEarlierRunIsKept) {
-  fake::FakeFiles files;
-  files.AddFile(kName, kOld);
-  files.AddFile(std::string(kName) + ".new", "LEFTOVER");
-  EXPECT_EQ(ReplaceError(files), 0);
-  EXPECT_EQ(files.Contents(kName), kNew);
-  EXPECT_EQ(files.Contents(std::string(kName) + ".new"), "LEFTOVER");
+// A ZORVANE.CFG.new this program left when it was stopped is removed and
+// its name used; any other is left alone and the next name taken.
+TEST(FileReplacement, OnlyALeftoverOfOursIsRemoved) {
+  const std::string leftover = std::string(kName) + ".new";
+  const struct {
+    const char* what;
+    void (*set_up)(fake::FakeFiles&);
+    bool kept;
+  } cases[] = {
+      {"ours", [](fake::FakeFiles&) {}, false},
+      {"another user's",
+       [](fake::FakeFiles& f) { f.SetOwnerOf(std::string(kName) + ".new", 2000, 2000); }, true},
+      {"with another name",
+       [](fake::FakeFiles& f) { f.AddHardLink("KEEP.ME", std::string(kName) + ".new"); }, true},
+  };
+  for (const auto& c : cases) {
+    fake::FakeFiles files;
+    files.AddFile(kName, kOld);
+    files.AddFile(leftover, "LEFTOVER");
+    c.set_up(files);
+    EXPECT_EQ(ReplaceError(files), 0) << c.what;
+    EXPECT_EQ(files.Contents(kName), kNew) << c.what;
+    EXPECT_EQ(files.Contents(leftover),
+              c.kept ? std::optional<std::string>("LEFTOVER") : std::nullopt)
+        << c.what;
+    EXPECT_EQ(files.Contents(leftover + "1"), std::nullopt) << c.what << ": renamed away";
+  }
 }
 
 }  // namespace

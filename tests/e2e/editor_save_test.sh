@@ -2,8 +2,9 @@
 # The editor in tmux: what reaches ZORVANE.CFG. F10 at once writes the
 # defaults; Escape, Alt+A and a click on Abort write nothing, even after
 # edits; Alt+S and a click on Save write the fields; a number field the
-# reader could not take back is refused until mended; a read-only file
-# stops the save with run-time error 5.
+# reader could not take back is refused until mended; a file another writer
+# changed while the editor was open is saved over only at the second F10; a
+# read-only file stops the save with run-time error 5.
 set -u
 source "$(dirname "$0")/editor_helpers.sh"
 
@@ -134,6 +135,22 @@ for text in - -- 1.; do
   expect_end 0
   expect_door_holds
 done
+
+# Another writer changes the file while the editor is open (sed -i renames
+# a new file over it): F10 writes nothing and says so; F10 again overwrites.
+fresh_door
+existing_file
+start_editor
+wait_until "the file's values before the change" row_has 9 "maX games per day 20"
+sed -i 's/^AB/ZZ/' "$cfg"
+keys F10
+wait_until "the changed-on-disk refusal" row_has 22 "ZORVANE.CFG changed on disk: save again to overwrite it"
+[ ! -e "$work/status" ] || fail "the editor ended on a save over a changed file"
+expect_file "another writer's change kept" 'D:\DOORS\ZV\' 3 20 7 0 2 5 ZZ Y
+keys F10
+expect_end 0
+expect_file "the second F10" 'D:\DOORS\ZV\' 3 20 7 0 2 5 AB Y
+expect_door_holds ZORVANE.CFG
 
 # Whole numbers outside the noted ranges are saved as typed.
 fresh_door

@@ -1,6 +1,7 @@
 #include "support/fake_files.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace zv::fake {
 
@@ -37,6 +38,14 @@ std::string Parent(const std::string& path) {
 }  // namespace
 
 int FakeFiles::Begin(const char* call) {
+  if (calls_.size() + 1 == kill_at_) {
+    kill_at_ = 0;
+    killed_ = true;
+    // Not from a destructor while a stop unwinds: dead all the same.
+    if (std::uncaught_exceptions() == 0) throw Killed{};
+  }
+  // A killed program's calls, from clean-up on the way out, do nothing.
+  if (killed_) return Failed(kNotOpen);
   calls_.push_back(call);
   return calls_.size() == fault_.call ? Failed(fault_.error) : 0;
 }
@@ -52,8 +61,10 @@ FakeFiles::OpenFile* FakeFiles::Find(platform::FileHandle handle) {
 }
 
 std::shared_ptr<FakeFiles::Node> FakeFiles::NewNode(Kind kind, std::string bytes,
-                                                    uint32_t permissions) const {
+                                                    uint32_t permissions) {
   auto node = std::make_shared<Node>();
+  node->number = next_number_++;
+  Touch(*node);
   node->kind = kind;
   node->allocated = bytes.size();
   node->bytes = std::move(bytes);
@@ -85,12 +96,17 @@ int FakeFiles::Open(const std::string& path, platform::OpenMode mode,
   if (const int fault = Begin("Open")) return fault;
   if (open_error_ != 0) return Failed(open_error_);
   std::string target;
-  if (const int error = Resolve(path, target)) return error;
+  if (mode == platform::OpenMode::kRewrite) {
+    target = path;
+  } else if (const int error = Resolve(path, target)) {
+    return error;
+  }
   const auto node = nodes_.find(target);
   if (node == nodes_.end()) return Failed(kNotFound);
+  if (node->second->kind == Kind::kLink) return Failed(kAccessDenied, "it is no regular file now");
   if (node->second->kind == Kind::kDirectory) return Failed(kAccessDenied, "Is a directory");
   if (node->second->kind != Kind::kFile) return Failed(kAccessDenied, "it is not a regular file");
-  const bool writable = mode == platform::OpenMode::kReadWrite;
+  const bool writable = mode != platform::OpenMode::kRead;
   if (writable && (node->second->permissions & kOwnerWrite) == 0) return Failed(kAccessDenied);
   handle = Track(node->second, writable);
   return 0;
@@ -124,6 +140,7 @@ int FakeFiles::Write(platform::FileHandle handle, const uint8_t* bytes, std::siz
   if (node.bytes.size() < file->position) node.bytes.resize(file->position);
   node.bytes.replace(file->position, room, reinterpret_cast<const char*>(bytes), room);
   file->position += room;
+  Touch(node);
   return room < size ? Failed(kDiskFull) : 0;
 }
 
@@ -140,6 +157,15 @@ int FakeFiles::Close(platform::FileHandle handle) {
   }
   if (handles_.erase(handle) == 0) return Failed(kNotOpen);
   return close_error_ != 0 ? Failed(close_error_) : 0;
+}
+
+int FakeFiles::Identify(platform::FileHandle handle, platform::FileIdentity& identity) {
+  if (const int fault = Begin("Identify")) return fault;
+  OpenFile* file = Find(handle);
+  if (file == nullptr) return Failed(kNotOpen);
+  const Node& node = *file->node;
+  identity = {1, node.number, node.bytes.size(), node.modified};
+  return 0;
 }
 
 int FakeFiles::Rewind(platform::FileHandle handle) {
@@ -162,12 +188,28 @@ int FakeFiles::Truncate(platform::FileHandle handle, std::size_t size) {
   OpenFile* file = Find(handle);
   if (file == nullptr || !file->writable) return Failed(kNotOpenForOutput);
   file->node->bytes.resize(size);
+  Touch(*file->node);
   return 0;
 }
 
 int FakeFiles::ResolveLinks(const std::string& path, std::string& target) {
   if (const int fault = Begin("ResolveLinks")) return fault;
-  return Resolve(path, target);
+  target = path;
+  const Node* last_link = nullptr;
+  for (int hops = 0; hops < 40; ++hops) {
+    const auto node = nodes_.find(target);
+    if (node == nodes_.end() && last_link != nullptr && last_link->owner != user_)
+      return Failed(kAccessDenied, "it is a link to a missing file, owned by another user");
+    if (node == nodes_.end() || node->second->kind != Kind::kLink) return 0;
+    const auto shared = shared_.find(Parent(target));
+    if (shared != shared_.end() && node->second->owner != user_ &&
+        node->second->owner != shared->second)
+      return Failed(kAccessDenied, "it is a link owned by another user in a shared directory");
+    last_link = node->second.get();
+    const std::string& next = last_link->bytes;
+    target = next.starts_with('/') || Parent(target) == "." ? next : Parent(target) + "/" + next;
+  }
+  return Failed(kPathNotFound, "Too many levels of symbolic links");
 }
 
 int FakeFiles::Resolve(const std::string& path, std::string& target) const {
@@ -188,6 +230,8 @@ int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   if (path == "." || (found != nodes_.end() && found->second->kind == Kind::kDirectory)) {
     facts.exists = true;
     facts.writable = protected_.count(path) == 0;
+    facts.moved = path == "." && current_moved_;
+    facts.links = 2;  // its name and its own "."
     return 0;
   }
   if (found == nodes_.end()) return 0;
@@ -203,6 +247,8 @@ int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
       }));
   facts.writable = facts.is_regular && (node.permissions & kOwnerWrite) != 0;
   facts.has_access_list = node.has_access_list;
+  facts.mine = node.owner == user_;
+  facts.older_than_this_run = !node.made_this_run;
   return 0;
 }
 
@@ -216,6 +262,7 @@ int FakeFiles::CreateNew(const std::string& path, platform::NewFileAccess access
   if (nodes_.count(path) != 0) return Failed(kAccessDenied, "File exists");
   const uint32_t bits = access == platform::NewFileAccess::kOwnerOnly ? 0600 : 0644;
   nodes_[path] = NewNode(Kind::kFile, "", bits);
+  nodes_[path]->made_this_run = true;
   handle = Track(nodes_[path], true);
   return 0;
 }
@@ -270,6 +317,12 @@ int FakeFiles::SyncDirectory(const std::string&) {
 
 void FakeFiles::AddFile(const std::string& path, const std::string& bytes, uint32_t permissions) {
   nodes_[path] = NewNode(Kind::kFile, bytes, permissions);
+}
+
+void FakeFiles::Rewrite(const std::string& path, const std::string& bytes) {
+  Node& node = *nodes_.at(path);
+  node.bytes = bytes;
+  Touch(node);
 }
 
 void FakeFiles::AddDirectory(const std::string& path) {

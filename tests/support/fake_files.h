@@ -1,7 +1,8 @@
 #pragma once
 // The fake PC's disk: files, directories, symbolic links and hard links in
 // memory, owned by users, with faults a test can arm (a full disk, a failing
-// call, a read-only file that even the owner may not write).
+// call, a read-only file that even the owner may not write, the program
+// killed before a call).
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ class FakeFiles : public platform::FileServices {
   int Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) override;
   int Sync(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;
+  int Identify(platform::FileHandle handle, platform::FileIdentity& identity) override;
   int Rewind(platform::FileHandle handle) override;
   int Reserve(platform::FileHandle handle, std::size_t size) override;
   int Truncate(platform::FileHandle handle, std::size_t size) override;
@@ -39,9 +41,15 @@ class FakeFiles : public platform::FileServices {
   // what its number usually stands for.
   std::string LastFailure() const override { return last_failure_; }
 
+  // What a kill before a call throws: nothing of the program runs after it.
+  struct Killed {};
+
   // Test controls. New files belong to the user the disk runs as: kUser,
-  // unless RunAs says otherwise.
+  // unless RunAs says otherwise. Files a test adds count as older than the
+  // program's run; those the program creates do not.
   void AddFile(const std::string& path, const std::string& bytes, uint32_t permissions = 0644);
+  // Another writer's change in place: the same file, new bytes, a later time.
+  void Rewrite(const std::string& path, const std::string& bytes);
   void AddDirectory(const std::string& path);
   void AddLink(const std::string& path, const std::string& target);
   void AddHardLink(const std::string& path, const std::string& existing);
@@ -51,6 +59,11 @@ class FakeFiles : public platform::FileServices {
   void GiveAccessList(const std::string& path);
   // No new names in the directory ("." for the current one).
   void ProtectDirectory(const std::string& directory) { protected_.insert(directory); }
+  // Sticky and writable by everyone, owned by this user ("." for the current
+  // one).
+  void ShareDirectory(const std::string& directory, uint32_t owner) { shared_[directory] = owner; }
+  // The current directory renamed away, another made at its old path.
+  void MoveCurrentDirectory() { current_moved_ = true; }
   void RunAs(uint32_t user, uint32_t group) {
     user_ = user;
     group_ = group;
@@ -67,6 +80,8 @@ class FakeFiles : public platform::FileServices {
   // The call-th service call from now on (1 for the next) does nothing and
   // answers the error.
   void FailCall(std::size_t call, int error) { fault_ = {calls_.size() + call, error}; }
+  // The call-th service call from now on throws Killed instead.
+  void KillAt(std::size_t call) { kill_at_ = calls_.size() + call; }
   void FailOpen(int error) { open_error_ = error; }
   void FailRead(int error) { read_error_ = error; }
   // The disk has room for this many more bytes; overwriting bytes a file
@@ -86,6 +101,9 @@ class FakeFiles : public platform::FileServices {
     uint32_t owner = kUser, group = kUserGroup;
     bool has_access_list = false;
     std::size_t allocated = 0;  // bytes of disk the contents may use
+    uint64_t number = 0;        // the inode
+    int64_t modified = 0;       // on the disk's own clock, one tick per change
+    bool made_this_run = false;
   };
   struct OpenFile {
     std::shared_ptr<Node> node;
@@ -103,13 +121,20 @@ class FakeFiles : public platform::FileServices {
   // Answers the error, noting the words for it.
   int Failed(int error, const char* reason = nullptr) const;
   int Resolve(const std::string& path, std::string& target) const;
-  std::shared_ptr<Node> NewNode(Kind kind, std::string bytes, uint32_t permissions) const;
+  std::shared_ptr<Node> NewNode(Kind kind, std::string bytes, uint32_t permissions);
+  void Touch(Node& node) { node.modified = ++ticks_; }
   bool Grow(Node& node, std::size_t size);
   platform::FileHandle Track(std::shared_ptr<Node> node, bool writable);
 
   std::map<std::string, std::shared_ptr<Node>> nodes_;
   std::map<platform::FileHandle, OpenFile> handles_;
   std::set<std::string> protected_;
+  std::map<std::string, uint32_t> shared_;
+  std::size_t kill_at_ = 0;
+  bool killed_ = false;
+  bool current_moved_ = false;
+  uint64_t next_number_ = 1;
+  int64_t ticks_ = 0;
   std::vector<std::string> calls_;
   Fault fault_;
   platform::FileHandle next_handle_ = 5;

@@ -1,5 +1,6 @@
 #include "terminal/services/posix_files.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -82,8 +83,15 @@ class PosixReplacement : public testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     fs::permissions(path, perms);
   }
+  // A save over whatever is there now: a save refused as a change on disk
+  // (another saver's, in between) is made again over what it found.
   int Replace(const fs::path& path, const std::string& bytes) {
-    return fake::ExitCodeOf([&] { ReplaceFile(files_, path.string(), bytes); });
+    DiskIdentity seen;
+    static_cast<void>(LookAt(files_, path.string(), seen));
+    return fake::ExitCodeOf([&] {
+      int tries = 0;
+      while (!ReplaceFile(files_, path.string(), bytes, seen)) ASSERT_LT(++tries, 1000);
+    });
   }
   std::size_t Entries(const fs::path& directory) const {
     return static_cast<std::size_t>(
@@ -343,6 +351,163 @@ TEST_F(PosixReplacement, ReadersSeeTheOldFileOrANewOneWhole) {
   const std::string last = Slurp(cfg_);
   EXPECT_TRUE(last == first || last == second);
   EXPECT_EQ(Entries(dir_), 1u);
+}
+
+// A user with no account, for files of another user's.
+constexpr uid_t kOtherUser = 4242;
+
+// A file modified long before this program started.
+void MakeOld(const fs::path& path) {
+  const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// Root edits in a sticky directory everyone may write; the door's user swaps
+// the file for a link to a file of root's while the editor is open. The save
+// is refused and the link's target untouched.
+TEST_F(PosixReplacement, ALinkSwappedInBySomeoneElseInASharedDirectoryIsNotFollowed) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root: to own files for another user";
+  fs::permissions(dir_, fs::perms(01777));
+  const fs::path secret = dir_ / "secret";
+  Write(secret, "ROOT ONLY\n", fs::perms(0600));
+  Write(cfg_, "OLD\r\n", fs::perms(0644));
+  ASSERT_EQ(::chown(cfg_.c_str(), kOtherUser, kOtherUser), 0);
+  DiskIdentity seen;
+  ASSERT_EQ(LookAt(files_, cfg_.string(), seen), 0);
+  fs::remove(cfg_);
+  fs::create_symlink(secret, cfg_);
+  ASSERT_EQ(::lchown(cfg_.c_str(), kOtherUser, kOtherUser), 0);
+  const platform::ProgramHalt halt =
+      fake::HaltOf([&] { static_cast<void>(ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen)); });
+  EXPECT_EQ(halt.ExitCode(), 5);
+  EXPECT_EQ(halt.Detail(), "cannot write " + cfg_.string() +
+                               ": it is a link owned by another user in a shared directory; the "
+                               "file on disk is unchanged");
+  EXPECT_EQ(Slurp(secret), "ROOT ONLY\n");
+  EXPECT_TRUE(fs::is_symlink(cfg_));
+  EXPECT_EQ(Entries(dir_), 2u);
+}
+
+TEST_F(PosixReplacement, ALinkToNothingOfAnotherUsersCreatesNothing) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root: to own a link for another user";
+  const fs::path missing = dir_ / "made-by-root";
+  fs::create_symlink(missing, cfg_);
+  ASSERT_EQ(::lchown(cfg_.c_str(), kOtherUser, kOtherUser), 0);
+  EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 5);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(missing)));
+  EXPECT_EQ(Entries(dir_), 1u);
+}
+
+// Another process's change between the look and the save: the first save
+// writes nothing, the second overwrites it. Over both ways of saving.
+TEST_F(PosixReplacement, AnotherWritersChangeIsOverwrittenOnlyByTheSecondSave) {
+  const struct {
+    const char* what;
+    bool file_at_first;
+    void (*change)(const fs::path& cfg);
+  } cases[] = {
+      {"rewritten in place", true,
+       [](const fs::path& cfg) { std::ofstream(cfg, std::ios::binary) << "THEIRS\r\n"; }},
+      {"replaced by rename", true,
+       [](const fs::path& cfg) {
+         std::ofstream(cfg.string() + ".tmp", std::ios::binary) << "THEIRS\r\n";
+         fs::rename(cfg.string() + ".tmp", cfg);
+       }},
+      {"appeared", false,
+       [](const fs::path& cfg) { std::ofstream(cfg, std::ios::binary) << "THEIRS\r\n"; }},
+      {"vanished", true, [](const fs::path& cfg) { fs::remove(cfg); }},
+  };
+  for (const auto& c : cases) {
+    for (const bool in_place : {false, true}) {
+      if (in_place && !c.file_at_first) continue;
+      const std::string what = std::string(c.what) + (in_place ? ", in place" : ", by rename");
+      for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry);
+      if (c.file_at_first) Write(cfg_, "OLD\r\n", fs::perms(0644));
+      if (in_place) fs::create_hard_link(cfg_, dir_ / "door.cfg");
+      DiskIdentity seen;
+      ASSERT_EQ(LookAt(files_, cfg_.string(), seen), 0) << what;
+      c.change(cfg_);
+      const bool there = fs::exists(cfg_);
+      const std::string before = there ? Slurp(cfg_) : "";
+      bool saved = true;
+      EXPECT_EQ(
+          fake::ExitCodeOf([&] { saved = ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen); }), 0)
+          << what;
+      EXPECT_FALSE(saved) << what;
+      EXPECT_EQ(fs::exists(cfg_), there) << what;
+      EXPECT_EQ(there ? Slurp(cfg_) : "", before) << what << ": nothing written";
+      EXPECT_EQ(
+          fake::ExitCodeOf([&] { saved = ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen); }), 0)
+          << what;
+      EXPECT_TRUE(saved) << what;
+      EXPECT_EQ(Slurp(cfg_), "NEW\r\n") << what;
+    }
+  }
+}
+
+// The door's directory removed, or renamed with a new one made at its old
+// path, while the editor is open there: the save says so and writes
+// nothing. A file gone is a change on disk first; the save again stops.
+TEST_F(PosixReplacement, ADirectoryRemovedOrReplacedIsToldSo) {
+  const fs::path door = dir_ / "door", moved = dir_ / "door.old";
+  const struct {
+    const char* what;
+    void (*change)(const fs::path& door, const fs::path& moved);
+    const char* words;
+  } cases[] = {
+      {"removed", [](const fs::path& d, const fs::path&) { fs::remove_all(d); },
+       "its directory was removed; nothing was saved"},
+      {"replaced",
+       [](const fs::path& d, const fs::path& m) {
+         fs::rename(d, m);
+         fs::create_directory(d);
+       },
+       "its directory was moved or replaced since it was read; nothing was saved"},
+  };
+  for (const auto& c : cases) {
+    fs::create_directory(door);
+    Write(door / "ZORVANE.CFG", "OLD\r\n", fs::perms(0644));
+    const int result = InChild(
+        [&] {
+          if (::chdir(door.c_str()) != 0) return 90;
+          PosixFiles files;
+          DiskIdentity seen;
+          if (LookAt(files, "ZORVANE.CFG", seen) != 0) return 91;
+          c.change(door, moved);
+          const platform::ProgramHalt halt = fake::HaltOf([&] {
+            for (int save = 0; save < 2; ++save)
+              if (ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)) return;
+          });
+          return halt.Detail() == std::string("cannot write ZORVANE.CFG: ") + c.words ? 0 : 92;
+        },
+        false);
+    EXPECT_EQ(result, 0) << c.what;
+    if (fs::exists(moved)) {
+      EXPECT_EQ(Slurp(moved / "ZORVANE.CFG"), "OLD\r\n");
+      EXPECT_EQ(Entries(door), 0u);
+    }
+    fs::remove_all(door);
+    fs::remove_all(moved);
+  }
+}
+
+// A ZORVANE.CFG.new an earlier run of ours left is removed and its name
+// used; another user's stays and the next name is taken.
+TEST_F(PosixReplacement, OnlyOurOwnLeftoverNewFileIsRemoved) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root: to own a file for another user";
+  const fs::path leftover = dir_ / "ZORVANE.CFG.new";
+  for (const bool ours : {true, false}) {
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry);
+    Write(cfg_, "OLD\r\n", fs::perms(0644));
+    Write(leftover, "LEFTOVER", fs::perms(0600));
+    const uid_t owner = ours ? ::geteuid() : kOtherUser;
+    ASSERT_EQ(::chown(leftover.c_str(), owner, owner), 0);
+    MakeOld(leftover);
+    EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 0) << ours;
+    EXPECT_EQ(Slurp(cfg_), "NEW\r\n") << ours;
+    EXPECT_EQ(fs::exists(leftover), !ours) << ours;
+    EXPECT_EQ(Entries(dir_), ours ? 1u : 2u) << ours;
+  }
 }
 
 TEST(ErrnoNumbers, MapToRunTimeErrors) {

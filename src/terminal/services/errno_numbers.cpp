@@ -25,8 +25,11 @@ int RunErrorNumber(int error_number, FileStep step) {
     case EEXIST:
       return platform::kAccessDenied;
     default:
-      break;
+      return RunErrorNumberOfStep(step);
   }
+}
+
+int RunErrorNumberOfStep(FileStep step) {
   switch (step) {
     case FileStep::kRead:
       return platform::kDiskReadError;

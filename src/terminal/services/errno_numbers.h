@@ -10,4 +10,8 @@ enum class FileStep { kOpen, kRead, kWrite };
 // on an open 5.
 int RunErrorNumber(int error_number, FileStep step);
 
+// The number of a failure no system code names: 100 on a read, 101 on a
+// write, 5 on an open.
+int RunErrorNumberOfStep(FileStep step);
+
 }  // namespace zv::terminal

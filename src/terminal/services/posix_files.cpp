@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,10 +22,31 @@ constexpr int kMaxLinkHops = 40;
 
 constexpr char kAccessListAttribute[] = "system.posix_acl_access";
 
-// Something is there, and it is no regular file.
-bool IsNoFile(const std::string& path) {
+constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+// Something is there, and it is no regular file; a link counts as its
+// target unless links are not to be followed.
+bool IsNoFile(const std::string& path, bool follow) {
   struct stat status;
-  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+  const int result = follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+  return result == 0 && !S_ISREG(status.st_mode);
+}
+
+int64_t Nanoseconds(const struct timespec& time) {
+  return static_cast<int64_t>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
+}
+
+// On the clock the kernel stamps files with, which runs behind the fine one:
+// a file made after this moment is never stamped before it.
+int64_t Now() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return Nanoseconds(now);
+}
+
+// A sticky directory that everyone may write: anyone may plant a link there.
+bool IsShared(const struct stat& directory) {
+  return (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
 }
 
 // True for a regular file, which from then on reads and writes without
@@ -47,10 +69,27 @@ int PosixFiles::FailedWith(int error_number, FileStep step) {
   return RunErrorNumber(error_number, step);
 }
 
+PosixFiles::PosixFiles() : started_ns_(Now()) {
+  char directory[PATH_MAX];
+  if (::getcwd(directory, sizeof directory) != nullptr) start_directory_ = directory;
+}
+
+bool PosixFiles::Moved(const struct stat& current) const {
+  if (start_directory_.empty()) return false;
+  struct stat named;
+  return ::stat(start_directory_.c_str(), &named) != 0 || named.st_dev != current.st_dev ||
+         named.st_ino != current.st_ino;
+}
+
 int PosixFiles::NotAFile(const std::string& path) {
   struct stat status;
   const bool directory = ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
   last_failure_ = directory ? std::strerror(EISDIR) : "it is not a regular file";
+  return platform::kAccessDenied;
+}
+
+int PosixFiles::Refused(const char* reason) {
+  last_failure_ = reason;
   return platform::kAccessDenied;
 }
 
@@ -60,11 +99,13 @@ int PosixFiles::NotAFile(const std::string& path) {
 // closed again.
 int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
                      platform::FileHandle& handle) {
-  if (IsNoFile(path)) return NotAFile(path);
-  const int flags =
-      (mode == platform::OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  const bool follow = mode != platform::OpenMode::kRewrite;
+  if (IsNoFile(path, follow)) return follow ? NotAFile(path) : Refused("it is no regular file now");
+  const int flags = (mode == platform::OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY |
+                    O_NONBLOCK | (follow ? 0 : O_NOFOLLOW);
   do handle = ::open(path.c_str(), flags);
   while (handle < 0 && errno == EINTR);
+  if (handle < 0 && errno == ELOOP && !follow) return Refused("it is no regular file now");
   if (handle < 0) return Failed(FileStep::kOpen);
   if (ReadyAsFile(handle)) return 0;
   ::close(handle);
@@ -103,6 +144,14 @@ int PosixFiles::Close(platform::FileHandle handle) {
   return ::close(handle) < 0 && errno != EINTR ? Failed(FileStep::kWrite) : 0;
 }
 
+int PosixFiles::Identify(platform::FileHandle handle, platform::FileIdentity& identity) {
+  struct stat status;
+  if (::fstat(handle, &status) < 0) return Failed(FileStep::kRead);
+  identity = {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+              static_cast<uint64_t>(status.st_size), Nanoseconds(status.st_mtim)};
+  return 0;
+}
+
 int PosixFiles::Rewind(platform::FileHandle handle) {
   return ::lseek(handle, 0, SEEK_SET) < 0 ? Failed(FileStep::kWrite) : 0;
 }
@@ -124,15 +173,34 @@ int PosixFiles::Truncate(platform::FileHandle handle, std::size_t size) {
   return result < 0 ? Failed(FileStep::kWrite) : 0;
 }
 
+// Each hop is looked at before it is followed, as the kernel's rule for
+// links in shared directories would, since the save follows links itself.
 int PosixFiles::ResolveLinks(const std::string& path, std::string& target) {
   target = path;
+  bool through_link = false;
+  uid_t link_owner = 0;
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) < 0) {
+      if (errno != ENOENT) return Failed(FileStep::kOpen);
+      if (through_link && link_owner != ::geteuid())
+        return Refused("it is a link to a missing file, owned by another user");
+      return 0;
+    }
+    if (!S_ISLNK(link.st_mode)) return 0;
+    const std::string directory = platform::DirectoryOf(target);
+    struct stat holder {};
+    if (::stat(directory.c_str(), &holder) < 0) return Failed(FileStep::kOpen);
+    if (IsShared(holder) && link.st_uid != ::geteuid() && link.st_uid != holder.st_uid)
+      return Refused("it is a link owned by another user in a shared directory");
     char next[PATH_MAX];
     const ssize_t n = ::readlink(target.c_str(), next, sizeof next - 1);
-    if (n < 0) return errno == EINVAL || errno == ENOENT ? 0 : Failed(FileStep::kOpen);
-    const std::string link(next, static_cast<std::size_t>(n));
-    const std::string directory = platform::DirectoryOf(target);
-    target = link.starts_with('/') || directory == "." ? link : directory + "/" + link;
+    if (n < 0) return Failed(FileStep::kOpen);
+    const std::string hop_target(next, static_cast<std::size_t>(n));
+    target =
+        hop_target.starts_with('/') || directory == "." ? hop_target : directory + "/" + hop_target;
+    through_link = true;
+    link_owner = link.st_uid;
   }
   return FailedWith(ELOOP, FileStep::kOpen);
 }
@@ -147,7 +215,10 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts.owner = status.st_uid;
   facts.group = status.st_gid;
   facts.links = static_cast<uint32_t>(status.st_nlink);
+  facts.mine = status.st_uid == ::geteuid();
+  facts.older_than_this_run = Nanoseconds(status.st_mtim) < started_ns_;
   if (S_ISDIR(status.st_mode)) {
+    facts.moved = path == "." && Moved(status);
     facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     return 0;
   }

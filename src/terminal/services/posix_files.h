@@ -1,5 +1,7 @@
 #pragma once
 // The file services on a POSIX file system.
+#include <sys/stat.h>
+
 #include "platform/file_services.h"
 #include "terminal/services/errno_numbers.h"
 
@@ -7,12 +9,17 @@ namespace zv::terminal {
 
 class PosixFiles : public platform::FileServices {
  public:
+  // This program's start, for telling its own leftovers from other runs',
+  // and the directory it started in, for telling it moved.
+  PosixFiles();
+
   int Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) override;
   int Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
            std::size_t& got) override;
   int Write(platform::FileHandle handle, const uint8_t* bytes, std::size_t size) override;
   int Sync(platform::FileHandle handle) override;
   int Close(platform::FileHandle handle) override;
+  int Identify(platform::FileHandle handle, platform::FileIdentity& identity) override;
   int Rewind(platform::FileHandle handle) override;
   int Reserve(platform::FileHandle handle, std::size_t size) override;
   int Truncate(platform::FileHandle handle, std::size_t size) override;
@@ -34,8 +41,14 @@ class PosixFiles : public platform::FileServices {
   int FailedWith(int error_number, FileStep step);
   // Something by the name that is no regular file: access denied.
   int NotAFile(const std::string& path);
+  // Access denied, for this reason.
+  int Refused(const char* reason);
+  // Whether the path the current directory was entered by names another now.
+  bool Moved(const struct stat& current) const;
 
   std::string last_failure_;
+  int64_t started_ns_;
+  std::string start_directory_;
 };
 
 }  // namespace zv::terminal

@@ -1,0 +1,62 @@
+#include "app/disk_identity.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::size_t kReadChunk = 4096;
+// 64-bit FNV-1a: enough to tell one writer's bytes from another's; whoever
+// could craft a collision could write the file anyway.
+constexpr uint64_t kDigestStart = 14695981039346656037ull;
+constexpr uint64_t kDigestPrime = 1099511628211ull;
+
+uint64_t Digested(uint64_t digest, const uint8_t* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * kDigestPrime;
+  return digest;
+}
+
+}  // namespace
+
+DiskState Compare(const DiskIdentity& before, const DiskIdentity& now) {
+  if (before.exists != now.exists) return DiskState::kChanged;
+  if (!now.exists) return before.target == now.target ? DiskState::kUnchanged : DiskState::kChanged;
+  const bool same_bytes = before.target == now.target && before.file.device == now.file.device &&
+                          before.file.file == now.file.file && before.file.size == now.file.size &&
+                          before.digest == now.digest;
+  if (!same_bytes) return DiskState::kChanged;
+  return before.file == now.file ? DiskState::kUnchanged : DiskState::kSame;
+}
+
+int IdentifyOpen(platform::FileServices& files, platform::FileHandle handle, DiskIdentity& seen,
+                 std::string& kept, std::size_t keep_up_to) {
+  seen.exists = true;
+  if (const int error = files.Identify(handle, seen.file)) return error;
+  kept.clear();
+  seen.digest = kDigestStart;
+  uint8_t chunk[kReadChunk];
+  std::size_t got = 0, total = 0;
+  do {
+    if (const int error = files.Read(handle, chunk, sizeof chunk, got)) return error;
+    seen.digest = Digested(seen.digest, chunk, got);
+    total += got;
+    if (total <= keep_up_to) kept.append(reinterpret_cast<const char*>(chunk), got);
+  } while (got > 0);
+  if (total > keep_up_to) kept.clear();
+  return 0;
+}
+
+int LookAt(platform::FileServices& files, const std::string& name, DiskIdentity& seen) {
+  seen = {};
+  if (const int error = files.ResolveLinks(name, seen.target)) return error;
+  platform::FileFacts facts;
+  if (const int error = files.Inspect(seen.target, facts)) return error;
+  if (!facts.exists) return 0;
+  platform::FileHandle handle;
+  if (const int error = files.Open(seen.target, platform::OpenMode::kRead, handle)) return error;
+  std::string unkept;
+  const int error = IdentifyOpen(files, handle, seen, unkept, 0);
+  const int closed = files.Close(handle);
+  return error != 0 ? error : closed;
+}
+
+}  // namespace zv
