@@ -154,6 +154,7 @@ const KeyCase kUnambiguousKeys[] = {
     {"EscapeWithAModifier", "\x1b[27;2u", {kEscape}},
     {"AltLetters", "\x1b[115;3u\x1b[103;3u\x1b[112;4u", {kAltS, AltLetter('G'), kAltP}},
     {"CtrlLetters", "\x1b[99;5u\x1b[108;5u\x1b[122;5u", {Ctrl('C'), Ctrl('L'), Ctrl('Z')}},
+    {"CtrlBracketIsEscapeCtrlBackslashItsByte", "\x1b[91;5u\x1b[92;5u\x1b[49;5u", {kEscape, 0x1C}},
     {"EnterTabBackspace", "\x1b[13u\x1b[9u\x1b[127u", {kEnter, kTab, kBackspace}},
     {"ShiftTab", "\x1b[9;2u", {kShiftTab}},
     {"AltTabAndBackspace", "\x1b[9;3u\x1b[127;3u", {test::kAltTab, test::kAltBackspace}},

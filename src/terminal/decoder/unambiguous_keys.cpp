@@ -13,6 +13,10 @@ constexpr int kTabCode = '\t';
 constexpr int kEnterCode = '\r';
 constexpr int kBackspaceCode = 0x7F;
 
+KeyPress EscapeKey() {
+  return {kEscapeCode, scan::kEscape, 0};
+}
+
 bool IsLetter(uint8_t byte) {
   return byte >= 'a' && byte <= 'z';
 }
@@ -25,18 +29,20 @@ std::optional<KeyPress> ControlKey(uint8_t byte, uint8_t modifiers) {
   return ControlPress(byte);
 }
 
-// Ctrl with a letter or one of @ [ \ ] ^ _ is the control byte; Ctrl with
-// anything else has none.
+// Ctrl with a letter or one of @ [ \ ] ^ _ is the control byte (Ctrl+[ is
+// ESC, the Escape key); Ctrl with anything else has none.
 std::optional<KeyPress> CtrlKey(uint8_t byte) {
   if (IsLetter(byte)) return ControlPress(static_cast<uint8_t>(byte & 0x1F));
-  if (byte >= '@' && byte <= '_') return ControlPress(static_cast<uint8_t>(byte - '@'));
-  return std::nullopt;
+  if (byte < '@' || byte > '_') return std::nullopt;
+  const auto control = static_cast<uint8_t>(byte - '@');
+  if (control == kEscapeCode) return EscapeKey();
+  return ControlPress(control);
 }
 
 }  // namespace
 
 std::optional<KeyPress> UnambiguousKey(int code, uint8_t modifiers) {
-  if (code == kEscapeCode) return KeyPress{kEscapeCode, scan::kEscape, 0};
+  if (code == kEscapeCode) return EscapeKey();
   if (code == kTabCode || code == kEnterCode || code == kBackspaceCode)
     return ControlKey(static_cast<uint8_t>(code), modifiers);
   if (code < ' ' || code > '~') return std::nullopt;
