@@ -1,7 +1,8 @@
 # The Windows console build: the platform in src/windows, the pieces of the
 # terminal implementation that hold no Unix code (the code page 437 table,
 # scan codes and key forms, the mouse driver model, the cell buffer, the
-# notice layout, the tick arithmetic, the numbers of failures by step), one
+# notice layout, the tick arithmetic, the numbers of failures by step, the
+# PC nobody sees that --set types on), one
 # static zorvcfg.exe, and the unit tests that run under Wine.
 set(zorv_shared_terminal_sources
     src/terminal/presenter/cp437.cpp
@@ -10,6 +11,7 @@ set(zorv_shared_terminal_sources
     src/terminal/decoder/plain_keys.cpp
     src/terminal/services/mouse_model.cpp
     src/terminal/services/terminal_video.cpp
+    src/terminal/services/unseen_pc.cpp
     src/terminal/services/monotonic_ticks.cpp
     src/terminal/services/errno_numbers.cpp)
 add_library(zorv_shared_terminal STATIC ${zorv_shared_terminal_sources})

@@ -12,17 +12,24 @@
 namespace zv {
 
 ConfigRecord Config;
+Findings ConfigFindings;
 
 namespace {
 
 platform::FileServices* config_files = nullptr;
 std::string config_name;
+// The file as messages on its reading name it.
+std::string config_shown;
 // What a save may write over.
 DiskIdentity config_seen;
 
 void ReadConfig(TextReader& reader) {
   platform::RunErrorIf(reader.TakeError());
-  for (const Setting& setting : kSettings) ReadSetting(setting, reader, Config);
+  for (const Setting& setting : kSettings)
+    NoteSetting(setting, Config, ReadSetting(setting, reader, Config), ConfigFindings);
+  const TextReader::Rest rest = reader.ReadRest();
+  platform::RunErrorIf(reader.TakeError());
+  NoteFileShape(reader.Met(), rest, ConfigFindings);
   reader.Close();
   platform::RunErrorIf(reader.TakeError());
 }
@@ -33,11 +40,11 @@ std::string ReadingFailure(const TextReader& reader, int error) {
   const NumberRun& number = reader.LastNumber();
   if (error == platform::kRangeCheckError ||
       (error == platform::kInvalidNumber && number.too_wide)) {
-    return OutsideRange(config_name, number.line, number.text);
+    return OutsideRange(config_shown, number.line, number.text);
   }
   if (error == platform::kInvalidNumber)
-    return NotAWholeNumber(config_name, number.line, number.text);
-  return CannotRead(config_name, reader.FileFailure());
+    return NotAWholeNumber(config_shown, number.line, number.text);
+  return CannotRead(config_shown, reader.FileFailure());
 }
 
 // No file by the name, and no link.
@@ -55,14 +62,17 @@ DiskIdentity Seen() {
 
 }  // namespace
 
-ConfigFileBinding::ConfigFileBinding(platform::FileServices& files, const std::string& name)
+ConfigFileBinding::ConfigFileBinding(platform::FileServices& files, const std::string& name,
+                                     const std::string& shown)
     : replaced_files_(std::exchange(config_files, &files)),
       replaced_name_(std::exchange(config_name, name)),
+      replaced_shown_(std::exchange(config_shown, shown.empty() ? name : shown)),
       replaced_seen_(std::exchange(config_seen, Unseen(name))) {}
 
 ConfigFileBinding::~ConfigFileBinding() {
   config_files = replaced_files_;
   config_name = replaced_name_;
+  config_shown = replaced_shown_;
   config_seen = std::move(replaced_seen_);
 }
 
@@ -71,11 +81,15 @@ bool ConfigFileBound() {
 }
 
 void LoadConfig() {
+  ConfigFindings.clear();
   // Looked at before the reading, so a change in between counts as one.
   config_seen = Seen();
   if (!FileExists(*config_files, config_name)) {
     Config = ConfigRecord{};
-    return;
+    // One that opens for reading only is read, and said to fail on saving.
+    const std::string reason = config_files->LastFailure();
+    if (!FileReadable(*config_files, config_name)) return;
+    ConfigFindings.push_back(CannotBeWritten(reason));
   }
   TextReader reader(*config_files, config_name);
   try {

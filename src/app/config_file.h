@@ -3,6 +3,7 @@
 // text rules, and written back from the editor's field texts.
 #include <string>
 
+#include "app/config_findings.h"
 #include "app/config_settings.h"
 #include "app/disk_identity.h"
 #include "platform/file_services.h"
@@ -19,7 +20,10 @@ inline constexpr char kConfigFileName[] = "ZORVANE.CFG";
 // (none at first) is back.
 class ConfigFileBinding {
  public:
-  ConfigFileBinding(platform::FileServices& files, const std::string& name);
+  // `shown` names the file in the messages on its reading (the path the
+  // user gave); the plain name when empty.
+  ConfigFileBinding(platform::FileServices& files, const std::string& name,
+                    const std::string& shown = "");
   ~ConfigFileBinding();
   ConfigFileBinding(const ConfigFileBinding&) = delete;
   ConfigFileBinding& operator=(const ConfigFileBinding&) = delete;
@@ -27,14 +31,20 @@ class ConfigFileBinding {
  private:
   platform::FileServices* replaced_files_;
   std::string replaced_name_;
+  std::string replaced_shown_;
   DiskIdentity replaced_seen_;
 };
 
 // Whether a ConfigFileBinding lives.
 bool ConfigFileBound();
 
+// What the last LoadConfig found that the editor would not keep as it
+// stands, in the file's order, a file that cannot be written first.
+extern Findings ConfigFindings;
+
 // Fills Config from the file, or with the defaults when the file does not
-// open for reading and writing; remembers what the name led to.
+// open for reading; a file that opens for reading only is read too.
+// Remembers what the name led to.
 void LoadConfig();
 
 // Whether the name still leads to what was read, or what the last refused

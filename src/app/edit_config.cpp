@@ -66,6 +66,12 @@ void EditConfig() {
     problem_shown = false;
     return kNoAction;
   };
+  // What the load found that the editor would not keep, until the operator
+  // moves on.
+  if (!ConfigFindings.empty()) {
+    ShowProblem(FitHintBar(kConfigFileName, ConfigFindings.front()));
+    problem_shown = true;
+  }
   // Any key after a refused save brings the usual hint back.
   bool change_shown = false;
   form.OnKey = [&change_shown](KeyCode&, uint8_t&, uint8_t&, uint16_t&) {

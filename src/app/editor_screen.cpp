@@ -36,4 +36,19 @@ void ShowProblem(std::string_view text) {
   Screen->WriteCenterBetween(kHintLeft, kHintRight, kHintRow, kProblemText, text);
 }
 
+std::string FitHintBar(const std::string& name, const std::string& words) {
+  constexpr std::size_t kWidth = kHintRight - kHintLeft + 1;
+  const std::string whole = name + " " + words;
+  if (whole.size() <= kWidth) return whole;
+  const std::size_t open = whole.find(" (");
+  const std::size_t close = whole.find(')', open);
+  if (open != std::string::npos && close != std::string::npos) {
+    const std::string plain = whole.substr(0, open) + whole.substr(close + 1);
+    if (plain.size() <= kWidth) return plain;
+  }
+  const std::size_t last = words.rfind(": ");
+  const std::string brief = last == std::string::npos ? whole : name + words.substr(last);
+  return brief.substr(0, kWidth);
+}
+
 }  // namespace zv

@@ -69,6 +69,25 @@ class HeldFile {
   bool open_ = false;
 };
 
+// The directory of the file, held from the look to the end of the save: the
+// new file, the rename and the sync reach the directory the old file was
+// looked at in, whatever is renamed or made at its path meanwhile.
+class HeldDirectory {
+ public:
+  HeldDirectory(platform::FileServices& files, const std::string& name,
+                const std::string& directory)
+      : files_(files) {
+    const int held = files_.HoldDirectory(directory);
+    StopIf(held, files_.LastFailure(), name);
+  }
+  ~HeldDirectory() { files_.LetGoOfDirectory(); }
+  HeldDirectory(const HeldDirectory&) = delete;
+  HeldDirectory& operator=(const HeldDirectory&) = delete;
+
+ private:
+  platform::FileServices& files_;
+};
+
 // Why this user may not replace what is there.
 const char* RefusalOf(const platform::FileFacts& facts) {
   if (!facts.is_regular) return "it is not a regular file";
@@ -79,22 +98,21 @@ const uint8_t* BytesOf(const std::string& text) {
   return reinterpret_cast<const uint8_t*>(text.data());
 }
 
-// The file's directory removed (a link count of 0), or the one the program
+// The held directory removed (a link count of 0), or the one the program
 // started in renamed or replaced since: the door would not find a save
 // made there.
-void StopIfMoved(platform::FileServices& files, const std::string& name,
-                 const std::string& directory) {
+void StopIfMoved(platform::FileServices& files, const std::string& name) {
   platform::FileFacts facts;
-  const int inspected = files.Inspect(directory, facts);
+  const int inspected = files.Inspect(".", facts);
   StopIf(inspected, files.LastFailure(), name);
   if (facts.exists && facts.links == 0)
     platform::RunError(platform::kPathNotFound, DirectoryRemoved(name));
   if (facts.moved) platform::RunError(platform::kPathNotFound, DirectoryMoved(name));
 }
 
-bool TakesNewFiles(platform::FileServices& files, const std::string& directory) {
+bool TakesNewFiles(platform::FileServices& files) {
   platform::FileFacts facts;
-  return files.Inspect(directory, facts) == 0 && facts.exists && facts.writable;
+  return files.Inspect(".", facts) == 0 && facts.exists && facts.writable;
 }
 
 // What an earlier run of this program left when it was stopped part way: a
@@ -104,7 +122,7 @@ bool IsOurLeftover(const platform::FileFacts& facts) {
   return facts.is_regular && facts.links == 1 && facts.mine && facts.older_than_this_run;
 }
 
-// A new file beside the target: target.new, or .new1, .new2 ... past names
+// A new file beside the target, in the held directory: target.new, or .new1, .new2 ... past names
 // that are taken (another saver's new file, another user's). Our own
 // leftover is removed and its name used. A name refused while nothing is
 // there was another saver's, renamed since, unless the directory takes no
@@ -120,8 +138,7 @@ int CreateBeside(platform::FileServices& files, const std::string& target,
     if (files.Inspect(fresh, facts) != 0) break;
     if (facts.exists) {
       if (!IsOurLeftover(facts) || files.Remove(fresh) != 0) ++suffix;
-    } else if (error != platform::kAccessDenied ||
-               !TakesNewFiles(files, platform::DirectoryOf(target))) {
+    } else if (error != platform::kAccessDenied || !TakesNewFiles(files)) {
       break;
     }
   }
@@ -141,7 +158,8 @@ void FillNewFile(platform::FileServices& files, platform::FileHandle handle,
 }
 
 // False, with nothing changed, when the new file cannot be what the old one
-// is: the directory refuses new files or the owner cannot be given.
+// is: the directory refuses new files or the owner cannot be given. The
+// target is a name in the held directory.
 bool ReplaceByRename(platform::FileServices& files, const std::string& name,
                      const std::string& target, const platform::FileFacts& old,
                      const std::string& bytes) {
@@ -165,7 +183,7 @@ bool ReplaceByRename(platform::FileServices& files, const std::string& name,
     static_cast<void>(files.Remove(fresh));
     StopIf(failure.error, failure.reason, name);
   }
-  if (const int error = files.SyncDirectory(platform::DirectoryOf(target)))
+  if (const int error = files.SyncDirectory("."))
     platform::RunError(error, SavedUnsynced(name, files.LastFailure()));
   return true;
 }
@@ -202,7 +220,7 @@ void RewriteInPlace(platform::FileServices& files, const std::string& name,
   platform::RunError(failure.error, CannotFinish(name, failure.reason));
 }
 
-// Opens what is there now and sees what it is, keeping its bytes for a
+// Opens what is there now, in the held directory, and sees what it is, keeping its bytes for a
 // rewrite in place; nothing is written. False when it is not what `expected`
 // says, which then says what it is.
 bool StillExpected(platform::FileServices& files, const std::string& name,
@@ -211,7 +229,7 @@ bool StillExpected(platform::FileServices& files, const std::string& name,
   DiskIdentity now;
   now.target = target;
   if (exists) {
-    const int opened = held.Open(target);
+    const int opened = held.Open(platform::NameOf(target));
     StopIf(opened, files.LastFailure(), name);
     const int seen = IdentifyOpen(files, held.handle(), now, old, kMaxKeptForRewrite);
     StopIf(seen, files.LastFailure(), name);
@@ -233,18 +251,22 @@ bool ReplaceFile(platform::FileServices& files, const std::string& name, const s
   StopIf(inspected, files.LastFailure(), name);
   if (facts.exists && (!facts.is_regular || !facts.writable))
     platform::RunError(platform::kAccessDenied, CannotWrite(name, RefusalOf(facts)));
+  // From here on the target is a name in its held directory. Declared
+  // before the held file, so that it is let go of after it.
+  const HeldDirectory directory(files, name, platform::DirectoryOf(target));
+  const std::string entry = platform::NameOf(target);
   HeldFile held(files);
   std::string old;
   if (!StillExpected(files, name, target, facts.exists, expected, held, old)) {
     held.Close();
     return false;
   }
-  StopIfMoved(files, name, platform::DirectoryOf(target));
+  StopIfMoved(files, name);
   // No other name, no access list. A link count of 0 is a file another
   // saver's rename unlinked while it was looked at: the name now holds a
   // file of its own.
   const bool rename_keeps_it = !facts.exists || (facts.links <= 1 && !facts.has_access_list);
-  if (rename_keeps_it && ReplaceByRename(files, name, target, facts, bytes)) {
+  if (rename_keeps_it && ReplaceByRename(files, name, entry, facts, bytes)) {
     held.Close();
     return true;
   }

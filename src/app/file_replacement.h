@@ -22,7 +22,10 @@
 //
 // Before anything is written the file is opened without following a link
 // and compared with what was read; a rewrite in place then goes through that
-// same handle, so a name swapped after the look cannot redirect it.
+// same handle, so a name swapped after the look cannot redirect it. The
+// file's directory is held from just before that look to the end, and the
+// new file, its rename and the directory's flush go into the held one: a
+// directory renamed or replaced after the look cannot redirect them.
 #include <string>
 
 #include "app/disk_identity.h"

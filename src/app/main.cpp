@@ -1,5 +1,5 @@
 // zorvcfg: the Zorvane configuration editor on the controlling terminal,
-// and its check of ZORVANE.CFG without one.
+// and its check, reading and setting of ZORVANE.CFG without one.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,17 +7,22 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/config_check.h"
-#include "app/config_file.h"
+#include "app/config_set.h"
+#include "app/file_place.h"
 #include "app/outcome.h"
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
+#include "terminal/presenter/cp437.h"
+#include "terminal/services/unseen_pc.h"
 #ifdef _WIN32
 #include "windows/windows_host.h"
 #else
@@ -55,18 +60,26 @@ Outcome Guarded(Action action) {
 
 // The line after the end that says what became of the file, as a command
 // line tool that leaves a file alone says so.
-Outcome Ended(const zv::ProgramEnd& end) {
+Outcome Ended(const zv::ProgramEnd& end, const zv::FilePlace& place) {
   return {end.code, "",
-          end.saved ? "zorvcfg: saved " + zv::host::FullPath(zv::kConfigFileName) + "\n"
+          end.saved ? "zorvcfg: saved " + zv::host::FullPath(place.name) + "\n"
                     : "zorvcfg: nothing saved\n"};
 }
 
-Outcome EditOnTerminal() {
+// What was found of the file's name before it was read.
+zv::Findings PlaceFindings(const zv::FilePlace& place) {
+  if (place.other_case.empty()) return {};
+  return {zv::OnlyInOtherCase(place.other_case)};
+}
+
+Outcome EditOnTerminal(const zv::FilePlace& place) {
   try {
     // The terminal is given back when `terminal` goes, on every way out;
     // only then is anything printed.
     const std::unique_ptr<zv::host::Pc> terminal = zv::host::Pc::Open();
-    return Guarded([&] { return Ended(zv::RunProgram(terminal->Services())); });
+    return Guarded([&] {
+      return Ended(zv::RunProgram(terminal->Services(), place.name, PlaceFindings(place)), place);
+    });
   } catch (const zv::host::PcUnusable& unusable) {
     return {kCannotRun, "", std::string(unusable.what()) + "\n"};
   } catch (const std::exception& failure) {
@@ -75,15 +88,50 @@ Outcome EditOnTerminal() {
   }
 }
 
-Outcome CheckOnDisk() {
-  zv::host::DiskFiles files;
-  return Guarded([&] { return zv::CheckConfig(files); });
+zv::CheckRequest RequestFor(const zv::CommandLine& line, const zv::FilePlace& place) {
+  zv::CheckRequest request;
+  request.format = line.format;
+  request.strict = line.strict;
+  request.shown = place.shown;
+  request.place_findings = PlaceFindings(place);
+  request.code_point = zv::terminal::Cp437ToUnicode;
+  return request;
 }
 
-// After a failed change of directory, saying why.
-Outcome NoSuchDirectory(const std::string& directory, const std::string& reason) {
-  return {kWrongCommandLine, "",
-          "zorvcfg: cannot change into '" + directory + "': " + reason + "\n"};
+// --set's values as typing them on the terminal gives them; a character
+// code page 437 lacks is refused.
+std::variant<std::vector<zv::Assignment>, Outcome> TypedValues(const zv::CommandLine& line) {
+  std::vector<zv::Assignment> typed;
+  for (const zv::Assignment& assignment : line.assignments) {
+    const std::optional<std::string> bytes = zv::host::TypedArgument(assignment.value);
+    if (!bytes)
+      return Outcome{zv::kValueRefused, "",
+                     "zorvcfg: " + std::string(assignment.setting->script_name) + ": \"" +
+                         zv::VisibleText(assignment.value) +
+                         "\" holds a character code page 437 does not have\n"};
+    typed.push_back({assignment.setting, *bytes});
+  }
+  return typed;
+}
+
+Outcome SetOnDisk(const zv::CommandLine& line, const zv::FilePlace& place) {
+  const auto values = TypedValues(line);
+  if (const auto* refused = std::get_if<Outcome>(&values)) return *refused;
+  zv::host::DiskFiles files;
+  zv::terminal::UnseenPc pc(files);
+  return Guarded([&] {
+    return zv::SetSettings(pc.Services(), place.name, place.shown,
+                           std::get<std::vector<zv::Assignment>>(values));
+  });
+}
+
+Outcome WithoutTerminal(const zv::CommandLine& line, const zv::FilePlace& place) {
+  if (line.command == zv::Command::kSet) return SetOnDisk(line, place);
+  zv::host::DiskFiles files;
+  const zv::CheckRequest request = RequestFor(line, place);
+  if (line.command == zv::Command::kGet)
+    return Guarded([&] { return zv::GetSetting(files, place.name, request, *line.setting); });
+  return Guarded([&] { return zv::CheckConfig(files, place.name, request); });
 }
 
 Outcome Run(const zv::CommandLine& line) {
@@ -96,15 +144,18 @@ Outcome Run(const zv::CommandLine& line) {
       return {kWrongCommandLine, "", "zorvcfg: " + line.problem + "\n" + zv::UsageText()};
     case zv::Command::kEdit:
     case zv::Command::kCheck:
+    case zv::Command::kGet:
+    case zv::Command::kSet:
       break;
   }
-  // ZORVANE.CFG is always the plain name, so the directory is made current
+  // The file is always a plain name, so its directory is made current
   // before anything else.
-  if (line.directory) {
-    const std::string failure = zv::host::ChangeDirectory(*line.directory);
-    if (!failure.empty()) return NoSuchDirectory(*line.directory, failure);
-  }
-  return line.command == zv::Command::kCheck ? CheckOnDisk() : EditOnTerminal();
+  const auto place =
+      zv::EnterPlace(line.directory, line.command == zv::Command::kSet, zv::host::ChangeDirectory);
+  if (const auto* problem = std::get_if<std::string>(&place))
+    return {kWrongCommandLine, "", *problem + "\n"};
+  const auto& found = std::get<zv::FilePlace>(place);
+  return line.command == zv::Command::kEdit ? EditOnTerminal(found) : WithoutTerminal(line, found);
 }
 
 // Standard output carries only the report or what was asked for, so it can

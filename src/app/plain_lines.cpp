@@ -58,10 +58,14 @@ std::string RunErrorWords(int number) {
 
 }  // namespace
 
+std::string PlainWordsOf(const platform::ProgramHalt& halt) {
+  if (halt.ExitCode() == 0) return "";
+  return halt.Detail().empty() ? RunErrorWords(halt.ExitCode()) : halt.Detail();
+}
+
 std::string PlainLineOf(const platform::ProgramHalt& halt) {
   if (halt.ExitCode() == 0) return "";
-  const std::string words = halt.Detail().empty() ? RunErrorWords(halt.ExitCode()) : halt.Detail();
-  return "zorvcfg: " + words + "\n";
+  return "zorvcfg: " + PlainWordsOf(halt) + "\n";
 }
 
 std::string NotAWholeNumber(const std::string& file, int line, std::string_view text) {

@@ -13,6 +13,8 @@ namespace zv {
 // program's name and the line end; empty for a stop that is no run-time
 // error (the screen writer's own, whose report says it all).
 std::string PlainLineOf(const platform::ProgramHalt& halt);
+// The same words alone, without the program's name and the line end.
+std::string PlainWordsOf(const platform::ProgramHalt& halt);
 
 // `NAME line 3: "7x" is not a whole number` (106).
 std::string NotAWholeNumber(const std::string& file, int line, std::string_view text);

@@ -8,11 +8,23 @@
 
 namespace zv {
 
-bool FileExists(platform::FileServices& files, const std::string& name) {
+namespace {
+
+bool Opens(platform::FileServices& files, const std::string& name, platform::OpenMode mode) {
   if (name.empty()) return false;
   platform::FileHandle handle;
-  if (files.Open(name, platform::OpenMode::kReadWrite, handle) != 0) return false;
+  if (files.Open(name, mode, handle) != 0) return false;
   return files.Close(handle) == 0;
+}
+
+}  // namespace
+
+bool FileExists(platform::FileServices& files, const std::string& name) {
+  return Opens(files, name, platform::OpenMode::kReadWrite);
+}
+
+bool FileReadable(platform::FileServices& files, const std::string& name) {
+  return Opens(files, name, platform::OpenMode::kRead);
 }
 
 std::string IntText(int32_t value) {
@@ -24,10 +36,12 @@ std::string UpperText(std::string text) {
   return text;
 }
 
-ProgramEnd RunProgram(const platform::Pc& pc) {
+ProgramEnd RunProgram(const platform::Pc& pc, const std::string& name,
+                      const std::vector<std::string>& name_findings) {
   const RunTime run_time(pc);
-  const ConfigFileBinding binding(pc.files, kConfigFileName);
+  const ConfigFileBinding binding(pc.files, name);
   LoadConfig();
+  ConfigFindings.insert(ConfigFindings.begin(), name_findings.begin(), name_findings.end());
   EditConfig();
   platform::Console->ClearScreen();
   return {0, EditResult != kCancel};

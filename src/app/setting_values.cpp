@@ -37,7 +37,7 @@ std::string SettingText(const Setting& setting, const ConfigRecord& config) {
   return config.*setting.text;
 }
 
-void ReadSetting(const Setting& setting, TextReader& reader, ConfigRecord& config) {
+std::string ReadSetting(const Setting& setting, TextReader& reader, ConfigRecord& config) {
   switch (setting.kind) {
     case SettingKind::kNumber:
       config.*setting.number = ReadNumber(reader);
@@ -50,8 +50,9 @@ void ReadSetting(const Setting& setting, TextReader& reader, ConfigRecord& confi
       config.*setting.text = reader.ReadText(setting.length);
       break;
   }
-  reader.SkipLine();
+  std::string skipped = reader.SkipLine();
   platform::RunErrorIf(reader.TakeError());
+  return skipped;
 }
 
 std::string SettingLine(const Setting& setting, const std::string& text) {

@@ -13,8 +13,9 @@ namespace zv {
 std::string SettingText(const Setting& setting, const ConfigRecord& config);
 
 // Reads the setting's line into the record with the run time's text rules;
-// a failure stops with its run-time error.
-void ReadSetting(const Setting& setting, TextReader& reader, ConfigRecord& config);
+// a failure stops with its run-time error. Answers what the reading
+// skipped of the line.
+std::string ReadSetting(const Setting& setting, TextReader& reader, ConfigRecord& config);
 
 // The line written for a field's text, without its line end: a path cut to
 // its length and ending in "\", the flag in upper case, the rest as typed.

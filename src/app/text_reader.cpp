@@ -88,10 +88,19 @@ int TextReader::Peek() {
   return position_ < filled_ ? buffer_[position_] : kEnd;
 }
 
+void TextReader::Advance() {
+  const char c = static_cast<char>(buffer_[position_++]);
+  if (c == kCr) ++line_;
+  if (c == kLf && previous_ != kCr) seen_.lone_lf = true;
+  if (previous_ == kCr && c != kLf) seen_.lone_cr = true;
+  previous_ = c;
+}
+
 std::string TextReader::ReadText(std::size_t max_length) {
   std::string text;
   while (!Failed() && text.size() < max_length) {
     const int c = Peek();
+    if (c == kCtrlZ) seen_.ctrl_z_stop = true;
     if (c == kEnd || c == kCr || c == kCtrlZ) break;
     text += static_cast<char>(c);
     Advance();
@@ -99,21 +108,41 @@ std::string TextReader::ReadText(std::size_t max_length) {
   return text;
 }
 
-void TextReader::SkipLine() {
+std::string TextReader::SkipLine() {
+  std::string skipped;
   while (!Failed()) {
     const int c = Peek();
-    if (c == kEnd || c == kCtrlZ) return;
+    if (c == kCtrlZ) seen_.ctrl_z_stop = true;
+    if (c == kEnd || c == kCtrlZ) break;
     Advance();
     if (c == kCr) {
       if (Peek() == kLf) Advance();
-      return;
+      break;
     }
+    skipped += static_cast<char>(c);
   }
+  return skipped;
+}
+
+TextReader::Rest TextReader::ReadRest() {
+  Rest rest;
+  bool ctrl_z = false;
+  while (!Failed()) {
+    const int c = Peek();
+    if (c == kEnd) break;
+    Advance();
+    rest.after_ctrl_z = rest.after_ctrl_z || ctrl_z;
+    rest.bytes = true;
+    rest.text = rest.text || c > ' ';
+    ctrl_z = ctrl_z || c == kCtrlZ;
+  }
+  return rest;
 }
 
 int32_t TextReader::ReadInteger() {
   while (!Failed()) {
     const int c = Peek();
+    if (c == kCtrlZ) seen_.ctrl_z_stop = true;
     if (c == kEnd || c == kCtrlZ || c > ' ') break;
     Advance();
   }

@@ -32,8 +32,9 @@ class TextReader {
   // Up to max_length characters before the next CR or Ctrl-Z.
   std::string ReadText(std::size_t max_length);
   // Skips to just after the next CR and a LF right after it; stops before
-  // a Ctrl-Z or at the end of the file.
-  void SkipLine();
+  // a Ctrl-Z or at the end of the file. Answers what it skipped before
+  // the line end.
+  std::string SkipLine();
   // Skips bytes up to 32 (across lines), takes at most 32 bytes above 32
   // and converts them: [+-] then decimal digits or $ and hex digits, all
   // of it, within 32 bits signed. Otherwise error 106 and 0; nothing to
@@ -42,6 +43,25 @@ class TextReader {
   // One byte whatever it is; Ctrl-Z at the end of the file.
   char ReadChar();
   void Close();
+
+  // What the reads so far met: line ends of a LF alone (which the reader
+  // keeps as part of a line) or of a CR alone, and a read that stopped at
+  // a Ctrl-Z.
+  struct Seen {
+    bool lone_lf = false;
+    bool lone_cr = false;
+    bool ctrl_z_stop = false;
+  };
+  const Seen& Met() const { return seen_; }
+  // Reads on to the end of the file: whether any byte is left, whether
+  // any but blanks, line ends and Ctrl-Z, and whether a Ctrl-Z has bytes
+  // after it.
+  struct Rest {
+    bool bytes = false;
+    bool text = false;
+    bool after_ctrl_z = false;
+  };
+  Rest ReadRest();
 
   // Answers the pending error (0 for none) and clears it.
   int TakeError();
@@ -53,9 +73,7 @@ class TextReader {
  private:
   static constexpr int kEnd = -1;
   int Peek();
-  void Advance() {
-    if (buffer_[position_++] == '\r') ++line_;
-  }
+  void Advance();
   bool Failed() const { return error_ != 0; }
   void Record(int error);
   // A file-services result, with the reason when it is the first error.
@@ -70,6 +88,8 @@ class TextReader {
   bool at_end_ = false;
   int line_ = 1;
   NumberRun number_;
+  Seen seen_;
+  char previous_ = 0;
   std::string file_failure_;
 };
 

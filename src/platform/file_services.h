@@ -89,6 +89,22 @@ class FileServices {
   [[nodiscard]] virtual int Remove(const std::string& path) = 0;
   [[nodiscard]] virtual int SyncDirectory(const std::string& directory) = 0;
 
+  // Holds a directory for the calls that follow, until LetGoOfDirectory (or
+  // the next HoldDirectory): every relative path given to any call then
+  // names an entry of that directory, as if it were the current one, and "."
+  // the directory itself. It is the directory found by that path at this
+  // call, kept by what it is, not by its name: renamed, replaced or removed
+  // afterwards, the calls still reach it (or fail where it is gone), never
+  // another one at its old path. Absolute paths are as before. Inspect(".")
+  // of a held directory says `moved` only where the path it was held by was
+  // ".", and a link count of 0 where it was removed. Where the file system
+  // lets a held directory be renamed or removed at all, the calls must still
+  // not reach another; where it does not, holding it may keep it in place.
+  [[nodiscard]] virtual int HoldDirectory(const std::string& directory) = 0;
+  // No service call, and cannot fail: relative paths are the current
+  // directory's again.
+  virtual void LetGoOfDirectory() = 0;
+
   // Why the most recent call that failed did, in the system's words ("No
   // space left on device"); kept until the next failure, so it is read
   // right after the failing call.

@@ -12,4 +12,10 @@ inline std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The name a path gives its file within its directory: the path itself for
+// a bare name.
+inline std::string NameOf(const std::string& path) {
+  return path.substr(path.find_last_of('/') + 1);
+}
+
 }  // namespace zv::platform

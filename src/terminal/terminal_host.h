@@ -1,14 +1,19 @@
 #pragma once
 // What the program's entry needs of Unix: the terminal PC, the file
-// services for the check, the change of directory and a file's full path.
+// services for the check, the change of directory, a file's full path, and
+// a command-line text as typing it gives it.
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "terminal/charset/charset.h"
+#include "terminal/charset/typed_text.h"
 #include "terminal/services/posix_files.h"
 #include "terminal/services/terminal_pc.h"
 
@@ -32,6 +37,12 @@ inline std::string FullPath(const std::string& name) {
   char directory[PATH_MAX];
   if (::getcwd(directory, sizeof directory) == nullptr) return name;
   return std::string(directory) + "/" + name;
+}
+
+// The code page 437 bytes of a text in the locale's character set; none
+// when a character has no byte there.
+inline std::optional<std::string> TypedArgument(std::string_view text) {
+  return terminal::TypedBytes(text, terminal::CharsetNamed(terminal::LocaleCodeset()));
 }
 
 }  // namespace zv::host

@@ -122,11 +122,11 @@ int WindowsFiles::Open(const std::string& path, platform::OpenMode mode,
   const DWORD access =
       mode == platform::OpenMode::kRead ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const HANDLE file =
-      CreateFileW(WideOf(path).c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
+      CreateFileW(Wide(path).c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
                   FILE_ATTRIBUTE_NORMAL | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
       return follow ? FailedWith(ERROR_DIRECTORY, FileStep::kOpen)
                     : Refused("it is no regular file now");
@@ -219,10 +219,10 @@ int WindowsFiles::Truncate(platform::FileHandle handle, std::size_t size) {
 // with forward slashes so the directory part splits off as on Unix.
 int WindowsFiles::ResolveLinks(const std::string& path, std::string& target) {
   target = path;
-  const DWORD attributes = GetFileAttributesW(WideOf(path).c_str());
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
     return 0;
-  const HANDLE file = CreateFileW(WideOf(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+  const HANDLE file = CreateFileW(Wide(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   // A link to nothing: the new file goes where it points, which is unknown.
   if (file == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
@@ -243,7 +243,7 @@ int WindowsFiles::ResolveLinks(const std::string& path, std::string& target) {
 
 int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts = {};
-  const HANDLE file = CreateFileW(WideOf(path).c_str(), READ_CONTROL, kShareAll, nullptr,
+  const HANDLE file = CreateFileW(Wide(path).c_str(), READ_CONTROL, kShareAll, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
@@ -275,7 +275,7 @@ int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
 // The new file gets the access the directory passes on to new files.
 int WindowsFiles::CreateNew(const std::string& path, platform::NewFileAccess,
                             platform::FileHandle& handle) {
-  const HANDLE file = CreateFileW(WideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+  const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
   handle = Give(file, "");
@@ -302,23 +302,56 @@ int WindowsFiles::SetPermissions(platform::FileHandle handle, uint32_t permissio
 // an open file cannot be replaced that way, so the old file is let go of
 // first when this program holds it for a rewrite.
 int WindowsFiles::Rename(const std::string& from, const std::string& to) {
-  const DWORD error = RenameOverOpenFile(WideOf(from), WideOf(to));
+  const DWORD error = RenameOverOpenFile(Wide(from), Wide(to));
   if (error == ERROR_SUCCESS) return 0;
   if (error != ERROR_INVALID_PARAMETER && error != ERROR_NOT_SUPPORTED &&
       error != ERROR_INVALID_FUNCTION)
     return FailedWith(error, FileStep::kWrite);
   constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-  if (MoveFileExW(WideOf(from).c_str(), WideOf(to).c_str(), kFlags)) return 0;
+  if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), kFlags)) return 0;
   const DWORD refused = GetLastError();
   if (refused != ERROR_ACCESS_DENIED && refused != ERROR_SHARING_VIOLATION)
     return FailedWith(refused, FileStep::kWrite);
   if (!LetGoOf(to)) return FailedWith(refused, FileStep::kWrite);
-  return MoveFileExW(WideOf(from).c_str(), WideOf(to).c_str(), kFlags) ? 0
-                                                                       : Failed(FileStep::kWrite);
+  return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), kFlags) ? 0 : Failed(FileStep::kWrite);
 }
 
 int WindowsFiles::Remove(const std::string& path) {
-  return DeleteFileW(WideOf(path).c_str()) ? 0 : Failed(FileStep::kOpen);
+  return DeleteFileW(Wide(path).c_str()) ? 0 : Failed(FileStep::kOpen);
+}
+
+// A directory open without FILE_SHARE_DELETE cannot be renamed or removed
+// by anyone until it is closed. Opened for listing, which counts as reading
+// it for the sharing rules; passing through alone does not always.
+int WindowsFiles::HoldDirectory(const std::string& directory) {
+  const HANDLE held = CreateFileW(Wide(directory).c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (held == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
+  std::string path = Within(directory);
+  LetGoOfDirectory();
+  held_ = held;
+  held_path_ = std::move(path);
+  return 0;
+}
+
+void WindowsFiles::LetGoOfDirectory() {
+  if (held_ != nullptr) CloseHandle(held_);
+  held_ = nullptr;
+  held_path_.clear();
+}
+
+// The current directory held: its bare names stay bare, as a rename's new
+// name must be a bare name or a full path.
+std::string WindowsFiles::Within(const std::string& path) const {
+  const bool absolute =
+      path.starts_with('/') || path.starts_with('\\') || (path.size() >= 2 && path[1] == ':');
+  if (held_ == nullptr || held_path_ == "." || absolute) return path;
+  return path == "." ? held_path_ : held_path_ + "/" + path;
+}
+
+std::wstring WindowsFiles::Wide(const std::string& path) const {
+  return WideOf(Within(path));
 }
 
 // The rename wrote through already; Windows has no flush of a directory.

@@ -16,6 +16,9 @@ class WindowsFiles : public platform::FileServices {
  public:
   // This program's start, for telling its own leftovers from other runs'.
   WindowsFiles();
+  ~WindowsFiles() override { LetGoOfDirectory(); }
+  WindowsFiles(const WindowsFiles&) = delete;
+  WindowsFiles& operator=(const WindowsFiles&) = delete;
 
   int Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) override;
   int Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
@@ -36,6 +39,8 @@ class WindowsFiles : public platform::FileServices {
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
+  int HoldDirectory(const std::string& directory) override;
+  void LetGoOfDirectory() override;
   std::string LastFailure() const override { return last_failure_; }
 
  private:
@@ -61,6 +66,16 @@ class WindowsFiles : public platform::FileServices {
   // Closes what is held open for a rewrite of `path`; false when nothing is.
   bool LetGoOf(const std::string& path);
 
+  // The path as the system takes it: a relative one within the held
+  // directory; in wide characters for the calls.
+  std::string Within(const std::string& path) const;
+  std::wstring Wide(const std::string& path) const;
+
+  // The held directory, open without sharing its deletion, so that it can
+  // be neither renamed nor removed while held and its path keeps naming
+  // it; null when none is held.
+  void* held_ = nullptr;
+  std::string held_path_;
   std::vector<Slot> slots_;
   std::string last_failure_;
   int64_t started_ns_;

@@ -78,8 +78,95 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--check", "--version"},
                  Command::kWrong,
                  std::nullopt,
-                 "'--version' goes alone"}),
+                 "'--version' goes alone"},
+        LineCase{"get_a_name_here", {"--get", "games"}, Command::kGet, std::nullopt},
+        LineCase{"get_a_name_in_a_file", {"door.cfg", "--get", "games"}, Command::kGet, "door.cfg"},
+        LineCase{
+            "get_without_a_name", {"--get"}, Command::kWrong, std::nullopt, "--get needs a NAME"},
+        LineCase{"get_an_unknown_name",
+                 {"--get", "colour"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "unknown setting 'colour'; the names are path, games, max-games, rounds, "
+                 "makeup-days, color, card-back-color, message, keep-log"},
+        LineCase{"get_with_two_places",
+                 {"--get", "games", "a", "b"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "one DIRECTORY only, not also 'b'"},
+        LineCase{"set_values_and_a_place",
+                 {"--set", "games=3", "door", "rounds=4"},
+                 Command::kSet,
+                 "door"},
+        LineCase{"set_a_place_with_equals_after_dashes",
+                 {"--set", "games=3", "--", "a=b"},
+                 Command::kSet,
+                 "a=b"},
+        LineCase{"set_without_values",
+                 {"--set", "door"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "--set needs NAME=VALUE"},
+        LineCase{"set_an_unknown_name",
+                 {"--set", "speed=3"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "unknown setting 'speed'; the names are path, games, max-games, rounds, "
+                 "makeup-days, color, card-back-color, message, keep-log"},
+        LineCase{"two_commands",
+                 {"--check", "--get", "games"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "one of --check, --get and --set only"},
+        LineCase{"strict_without_check",
+                 {"--strict", "--get", "games"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "'--strict' goes with --check only"},
+        LineCase{"strict_twice",
+                 {"--check", "--strict", "--strict"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "'--strict' is given twice"},
+        LineCase{"lines_with_get",
+                 {"--get", "games", "--format=lines"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "'--format=lines' does not go with this command"},
+        LineCase{"json_with_set",
+                 {"--set", "games=3", "--format=json"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "'--format=json' does not go with this command"},
+        LineCase{"an_unknown_format",
+                 {"--check", "--format=xml"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "'--format=xml' does not go with this command"},
+        LineCase{"format_twice",
+                 {"--check", "--format=json", "--format=lines"},
+                 Command::kWrong,
+                 std::nullopt,
+                 "'--format' is given twice"}),
     [](const testing::TestParamInfo<LineCase>& p) { return std::string(p.param.what); });
+
+TEST(CommandLineParsing, TakesTheSettingsTheValuesAndTheFormat) {
+  const CommandLine get = ParseCommandLine({"--get", "MAXGAMESPERDAY", "--format=json"});
+  EXPECT_EQ(get.setting, &kSettings[2]);
+  EXPECT_EQ(get.format, OutputFormat::kJson);
+
+  const CommandLine set = ParseCommandLine({"--set", "path=C:\\A=B", "keep-log=", "door"});
+  ASSERT_EQ(set.assignments.size(), 2u);
+  EXPECT_EQ(set.assignments[0].setting, &kSettings[0]);
+  EXPECT_EQ(set.assignments[0].value, "C:\\A=B") << "only the first = divides";
+  EXPECT_EQ(set.assignments[1].setting, &kSettings[8]);
+  EXPECT_EQ(set.assignments[1].value, "");
+
+  const CommandLine check = ParseCommandLine({"--check", "--strict", "--format=lines"});
+  EXPECT_TRUE(check.strict);
+  EXPECT_EQ(check.format, OutputFormat::kLines);
+  EXPECT_EQ(ParseCommandLine({"--check"}).format, OutputFormat::kText);
+}
 
 }  // namespace
 }  // namespace zv

@@ -12,7 +12,7 @@ constexpr char kName[] = "ZORVANE.CFG";
 TEST(ConfigCheck, ShowsBytesThatAreNoTextAsHex) {
   fake::FakeFiles files;
   files.AddFile(kName, "C:\\A\nB\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\x82Z\r\n");
-  const Outcome outcome = CheckConfig(files);
+  const Outcome outcome = CheckConfig(files, kName, {});
   EXPECT_EQ(outcome.code, 0);
   EXPECT_EQ(outcome.output,
             "Path to drop file: C:\\A\\x0AB\n"
@@ -24,7 +24,8 @@ TEST(ConfigCheck, ShowsBytesThatAreNoTextAsHex) {
             "Card Back color: 6\n"
             "Card back mEssage: \\x82Z\n"
             "Keep Log file?: \\x1A\n");
-  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(outcome.message,
+            "zorvcfg: ZORVANE.CFG has line ends of LF alone: it reads as one line\n");
 }
 
 TEST(ConfigCheck, AFileTheEditorWouldNotLoadIsSaidAsSuch) {
@@ -35,9 +36,6 @@ TEST(ConfigCheck, AFileTheEditorWouldNotLoadIsSaidAsSuch) {
   } cases[] = {
       {"none", [](fake::FakeFiles&) {},
        "no ZORVANE.CFG; the editor would start with the defaults\n"},
-      {"read-only", [](fake::FakeFiles& f) { f.AddFile(kName, "P\r\n7x\r\n", 0444); },
-       "ZORVANE.CFG does not open for reading and writing (Permission denied); the editor "
-       "would start with the defaults\n"},
       {"directory", [](fake::FakeFiles& f) { f.AddDirectory(kName); },
        "ZORVANE.CFG does not open for reading and writing (Is a directory); the editor would "
        "start with the defaults\n"},
@@ -45,7 +43,7 @@ TEST(ConfigCheck, AFileTheEditorWouldNotLoadIsSaidAsSuch) {
   for (const auto& c : cases) {
     fake::FakeFiles files;
     c.make(files);
-    const Outcome outcome = CheckConfig(files);
+    const Outcome outcome = CheckConfig(files, kName, {});
     EXPECT_EQ(outcome.code, 0) << c.what;
     EXPECT_EQ(outcome.output, c.output) << c.what;
     EXPECT_EQ(outcome.message, "") << c.what;
@@ -55,7 +53,7 @@ TEST(ConfigCheck, AFileTheEditorWouldNotLoadIsSaidAsSuch) {
 TEST(ConfigCheck, AFileThatStopsTheEditorGivesThePlainLineAndTheNumber) {
   fake::FakeFiles files;
   files.AddFile(kName, "P\r\n2\r\n70000\r\n");
-  const Outcome outcome = CheckConfig(files);
+  const Outcome outcome = CheckConfig(files, kName, {});
   EXPECT_EQ(outcome.code, 201);
   EXPECT_EQ(outcome.output, "");
   EXPECT_EQ(outcome.message, "zorvcfg: ZORVANE.CFG line 3: 70000 is outside -32768..32767\n");

@@ -1,8 +1,8 @@
 // Each call of a load fails in turn, once: the first look, which only
-// remembers what the name leads to, loads the file all the same; the probe
-// that tells whether the file is there gives the defaults; after it every
-// failure stops with its own error. The file is never touched and no handle
-// stays open.
+// remembers what the name leads to, loads the file all the same; a failing
+// probe for reading and writing leaves the file read for reading only;
+// after it every failure stops with its own error. The file is never
+// touched and no handle stays open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +32,7 @@ std::size_t LookCalls() {
   return files.Calls().size();
 }
 
-TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
+TEST(ConfigLoadFaults, EachCallFailingGivesTheFileReadForReadingOnlyOrItsError) {
   fake::FakeFiles clean;
   clean.AddFile(kName, kFile);
   const ConfigFileBinding binding(clean, kName);
@@ -61,7 +61,8 @@ TEST(ConfigLoadFaults, EachCallFailingGivesTheDefaultsOrItsError) {
       EXPECT_EQ(Config, loaded) << what << ": loaded all the same";
     } else if (at < looked + kProbeCalls) {
       EXPECT_EQ(fake::ExitCodeOf([] { LoadConfig(); }), 0) << what;
-      EXPECT_EQ(Config, ConfigRecord{}) << what << ": the defaults";
+      EXPECT_EQ(Config, loaded) << what << ": read for reading only";
+      EXPECT_TRUE(ConfigFindings.at(0).starts_with("cannot be written")) << what;
     } else {
       const platform::ProgramHalt halt = fake::HaltOf([] { LoadConfig(); });
       char expected[32];

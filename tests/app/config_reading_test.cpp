@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0, ""}),
     [](const testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.what); });
 
-TEST(ConfigLoading, DefaultsWhenTheFileDoesNotOpenForWriting) {
+TEST(ConfigLoading, DefaultsWithoutAFileAndAReadOnlyOneIsReadAndSaidToFailOnSaving) {
   {
     fake::FakeFiles files;
     const ConfigFileBinding binding(files, kName);
@@ -188,7 +188,10 @@ TEST(ConfigLoading, DefaultsWhenTheFileDoesNotOpenForWriting) {
 
     files.AddFile(kName, "X\r\n1\r\n", 0444);
     LoadConfig();
-    EXPECT_EQ(Config, ConfigRecord{});
+    EXPECT_EQ(Config.DropFilePath, "X");
+    EXPECT_EQ(Config.GamesPerDay, 1);
+    ASSERT_FALSE(ConfigFindings.empty());
+    EXPECT_EQ(ConfigFindings[0], "cannot be written (Permission denied): Save will fail");
   }
   fake::FakeFiles with_directory;
   with_directory.AddDirectory(kName);

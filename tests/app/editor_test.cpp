@@ -55,6 +55,7 @@ class EditorTest : public test::RunTimeTest<RunTime> {
     pc_.clock.At(at_ + 40, [this] { pc_.mouse.Release(0); });
   }
   std::string Row(int y) const { return pc_.video.RowText(y); }
+  void ExpectStartHint(const std::string& file, uint32_t permissions, const std::string& hint);
   bool Shows(int y, const std::string& text) const {
     return Row(y).find(text) != std::string::npos;
   }
@@ -167,6 +168,37 @@ TEST_F(EditorTest, ANumberFieldTheReaderCouldNotReadIsNotSaved) {
   EXPECT_TRUE(hint_back);
   EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"),
             "C:\\BBS\\\r\n7\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n");
+}
+
+// The first finding of the load stays on the hint bar while the operator
+// types in the first field, until the focus moves on.
+void EditorTest::ExpectStartHint(const std::string& file, uint32_t permissions,
+                                 const std::string& hint) {
+  pc_.files.AddFile("ZORVANE.CFG", file, permissions);
+  bool shown = false, kept = false, gone = false;
+  Check([&] { shown = Shows(kHintRow, hint); });
+  Type("P");
+  Check([&] { kept = Shows(kHintRow, hint); });
+  Key(kTab);
+  Check([&] { gone = Shows(kHintRow, "Tab, ALT + Letter, or Mouse to Enter and move"); });
+  Key(kEscape);
+  RunEditor();
+  EXPECT_TRUE(shown) << hint;
+  EXPECT_TRUE(kept) << hint << ": typing in the field keeps it";
+  EXPECT_TRUE(gone) << hint << ": moving on brings the usual hint back";
+}
+
+TEST_F(EditorTest, APathTooLongIsSaidAtStart) {
+  ExpectStartHint(std::string(300, 'P') + "\r\n2\r\n10\r\n", 0644,
+                  "ZORVANE.CFG: the path is cut to 40 characters");
+}
+
+TEST_F(EditorTest, LineEndsOfLfAloneAreSaidAtStart) {
+  ExpectStartHint("C:\\\n2\n", 0644, "ZORVANE.CFG has line ends of LF alone: it reads as one line");
+}
+
+TEST_F(EditorTest, AFileThatCannotBeWrittenIsSaidAtStart) {
+  ExpectStartHint(kDefaultBytes, 0444, "ZORVANE.CFG cannot be written: Save will fail");
 }
 
 TEST_F(EditorTest, EscapeAfterARefusalLeavesTheFileAsItWas) {

@@ -147,9 +147,14 @@ struct Step {
 // Where the name leads and whether it is still what was read: nothing is
 // written yet.
 std::vector<Step> LookSteps() {
-  return {{"ResolveLinks", 3, 3, After::kOldBytes}, {"Inspect", 5, 5, After::kOldBytes},
-          {"Open", 4, 4, After::kOldBytes},         {"Identify", 100, 100, After::kOldBytes},
-          {"Read", 100, 100, After::kOldBytes},     {"Read", 100, 100, After::kOldBytes},
+  return {{"ResolveLinks", 3, 3, After::kOldBytes},
+          {"Inspect", 5, 5, After::kOldBytes},
+          // The file's directory, held to the end of the save.
+          {"HoldDirectory", 3, 3, After::kOldBytes},
+          {"Open", 4, 4, After::kOldBytes},
+          {"Identify", 100, 100, After::kOldBytes},
+          {"Read", 100, 100, After::kOldBytes},
+          {"Read", 100, 100, After::kOldBytes},
           // The directory still the one the program started in.
           {"Inspect", 5, 5, After::kOldBytes}};
 }

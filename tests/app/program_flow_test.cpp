@@ -73,7 +73,7 @@ TEST(ProgramFlow, SavingOverAReadOnlyFileStopsWith5AndKeepsIt) {
   pc.files.AddFile("ZORVANE.CFG", "X:\\\r\n1\r\n", 0444);
   pc.keyboard.Type(0, 0x44);  // F10
   const platform::ProgramHalt halt = fake::HaltOf([&pc] { RunProgram(pc.Services()); });
-  EXPECT_EQ(Config, ConfigRecord{}) << "a read-only file counts as absent";
+  EXPECT_EQ(Config.GamesPerDay, 1) << "a read-only file is read";
   EXPECT_EQ(halt.ExitCode(), 5);
   EXPECT_TRUE(std::regex_match(halt.Report(),
                                std::regex("Runtime error 005 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))

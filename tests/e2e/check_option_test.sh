@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # zorvcfg --check as a plain process, with no terminal at all (setsid takes
 # the controlling terminal away, stdin is /dev/null): a good file, a bad
-# one, none, a directory of that name, here or in a DIRECTORY; what it
-# prints, where, its exit code, and that it never writes.
+# one, none, a directory of that name, here or in a DIRECTORY (which the
+# messages name); what it prints, where, its exit code, and that it never
+# writes.
 set -u
 zorvcfg=$(realpath "$1")
 source "$(dirname "$0")/tmux_helpers.sh"
@@ -45,24 +46,24 @@ printf 'C:\\BBS\\\r\n2\r\n7x\r\n5\r\n' >"$door/ZORVANE.CFG"
 check door
 expect_status 106 "7x on line 3"
 expect_out "" "7x on line 3"
-expect_err 'zorvcfg: ZORVANE.CFG line 3: "7x" is not a whole number' "7x on line 3"
+expect_err 'zorvcfg: door/ZORVANE.CFG line 3: "7x" is not a whole number' "7x on line 3"
 
 printf 'C:\\BBS\\\r\n\r\n70000\r\n' >"$door/ZORVANE.CFG"
 check door
 expect_status 201 "70000 after an empty line"
-expect_err 'zorvcfg: ZORVANE.CFG line 3: 70000 is outside -32768..32767' "70000"
+expect_err 'zorvcfg: door/ZORVANE.CFG line 3: 70000 is outside -32768..32767' "70000"
 
 rm "$door/ZORVANE.CFG"
 check door
 expect_status 0 "no file"
-expect_out "no ZORVANE.CFG; the editor would start with the defaults" "no file"
+expect_out "no door/ZORVANE.CFG; the editor would start with the defaults" "no file"
 expect_err "" "no file"
 [ -z "$(door_files)" ] || fail "a file was created: $(door_files)"
 
 mkdir "$door/ZORVANE.CFG"
 check door
 expect_status 0 "a directory named ZORVANE.CFG"
-expect_out "ZORVANE.CFG does not open for reading and writing (Is a directory); the editor would start with the defaults" \
+expect_out "door/ZORVANE.CFG does not open for reading and writing (Is a directory); the editor would start with the defaults" \
   "a directory named ZORVANE.CFG"
 expect_err "" "a directory named ZORVANE.CFG"
 [ "$(door_files)" = ZORVANE.CFG ] || fail "files beside the directory: $(door_files)"

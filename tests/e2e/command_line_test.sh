@@ -69,7 +69,8 @@ no_directory() {
   untouched "$2"
 }
 no_directory "zorvcfg: cannot change into 'missing': No such file or directory" missing
-no_directory "zorvcfg: cannot change into 'ZORVANE.CFG': Not a directory" ZORVANE.CFG
+mkfifo "$work/pipe"
+no_directory "zorvcfg: '../pipe' is neither a directory nor a regular file" ../pipe
 
 run
 [ "$(status)" = 1 ] || fail "without a terminal: exit code $(status)"

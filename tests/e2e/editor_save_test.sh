@@ -169,8 +169,9 @@ expect_end 0
 expect_file "unchecked numbers" 'C:\BBS\' -3 00 99 0 4 1 ZOR N
 
 # A read-only ZORVANE.CFG, for a user who may not write it (root may, so
-# as root the editor runs as nobody): the defaults are shown, and Save
-# stops with run-time error 5, the file as it was.
+# as root the editor runs as nobody): its values are shown, the hint bar
+# says a save will fail, and Save stops with run-time error 5, the file as
+# it was.
 read_only_file() {
   local as_user="" before
   fresh_door
@@ -191,8 +192,9 @@ read_only_file() {
   fi
   before=$(file_facts)
   start_editor "$as_user"
-  row_has 7 'Path to drop file C:\BBS\·' || fail "not the default path: $(row_text 7)"
-  row_has 9 "maX games per day 10" || fail "not the default maximum: $(row_text 9)"
+  row_has 7 'Path to drop file D:\DOORS\ZV\·' || fail "not the file's path: $(row_text 7)"
+  row_has 9 "maX games per day 20" || fail "not the file's maximum: $(row_text 9)"
+  row_has 22 "ZORVANE.CFG cannot be written: Save will fail" || fail "no word of it: $(row_text 22)"
   keys M-s
   wait_exit
   [ "$(exit_status)" = 5 ] || fail "exit code $(exit_status) saving over a read-only file"

@@ -91,9 +91,10 @@ bool FakeFiles::Grow(Node& node, std::size_t size) {
   return true;
 }
 
-int FakeFiles::Open(const std::string& path, platform::OpenMode mode,
+int FakeFiles::Open(const std::string& given, platform::OpenMode mode,
                     platform::FileHandle& handle) {
   if (const int fault = Begin("Open")) return fault;
+  const std::string path = Within(given);
   if (open_error_ != 0) return Failed(open_error_);
   std::string target;
   if (mode == platform::OpenMode::kRewrite) {
@@ -223,8 +224,9 @@ int FakeFiles::Resolve(const std::string& path, std::string& target) const {
   return Failed(kPathNotFound, "Too many levels of symbolic links");
 }
 
-int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
+int FakeFiles::Inspect(const std::string& given, platform::FileFacts& facts) {
   if (const int fault = Begin("Inspect")) return fault;
+  const std::string path = Within(given);
   facts = {};
   const auto found = nodes_.find(path);
   if (path == "." || (found != nodes_.end() && found->second->kind == Kind::kDirectory)) {
@@ -252,9 +254,10 @@ int FakeFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   return 0;
 }
 
-int FakeFiles::CreateNew(const std::string& path, platform::NewFileAccess access,
+int FakeFiles::CreateNew(const std::string& given, platform::NewFileAccess access,
                          platform::FileHandle& handle) {
   if (const int fault = Begin("CreateNew")) return fault;
+  const std::string path = Within(given);
   if (open_error_ != 0) return Failed(open_error_);
   const std::string parent = Parent(path);
   if (parent != "." && nodes_.count(parent) == 0) return Failed(kPathNotFound);
@@ -288,8 +291,9 @@ int FakeFiles::SetPermissions(platform::FileHandle handle, uint32_t permissions)
   return 0;
 }
 
-int FakeFiles::Rename(const std::string& from, const std::string& to) {
+int FakeFiles::Rename(const std::string& given_from, const std::string& given_to) {
   if (const int fault = Begin("Rename")) return fault;
+  const std::string from = Within(given_from), to = Within(given_to);
   if (rename_error_ != 0) return Failed(rename_error_);
   const auto node = nodes_.find(from);
   if (node == nodes_.end()) return Failed(kNotFound);
@@ -304,8 +308,9 @@ int FakeFiles::Rename(const std::string& from, const std::string& to) {
   return 0;
 }
 
-int FakeFiles::Remove(const std::string& path) {
+int FakeFiles::Remove(const std::string& given) {
   if (const int fault = Begin("Remove")) return fault;
+  const std::string path = Within(given);
   if (protected_.count(Parent(path)) != 0) return Failed(kAccessDenied);
   return nodes_.erase(path) == 0 ? Failed(kNotFound) : 0;
 }
@@ -313,6 +318,21 @@ int FakeFiles::Remove(const std::string& path) {
 int FakeFiles::SyncDirectory(const std::string&) {
   if (const int fault = Begin("SyncDirectory")) return fault;
   return sync_directory_error_ != 0 ? Failed(sync_directory_error_) : 0;
+}
+
+int FakeFiles::HoldDirectory(const std::string& directory) {
+  if (const int fault = Begin("HoldDirectory")) return fault;
+  const std::string path = Within(directory);
+  const auto found = nodes_.find(path);
+  if (path != "." && (found == nodes_.end() || found->second->kind != Kind::kDirectory))
+    return Failed(kPathNotFound);
+  held_ = path;
+  return 0;
+}
+
+std::string FakeFiles::Within(const std::string& path) const {
+  if (held_.empty() || held_ == "." || path.starts_with('/')) return path;
+  return path == "." ? held_ : held_ + "/" + path;
 }
 
 void FakeFiles::AddFile(const std::string& path, const std::string& bytes, uint32_t permissions) {

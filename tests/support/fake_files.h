@@ -37,6 +37,8 @@ class FakeFiles : public platform::FileServices {
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
+  int HoldDirectory(const std::string& directory) override;
+  void LetGoOfDirectory() override { held_.clear(); }
   // The words a POSIX system has for each failure; an armed fault says
   // what its number usually stands for.
   std::string LastFailure() const override { return last_failure_; }
@@ -121,6 +123,8 @@ class FakeFiles : public platform::FileServices {
   // Answers the error, noting the words for it.
   int Failed(int error, const char* reason = nullptr) const;
   int Resolve(const std::string& path, std::string& target) const;
+  // The path as the disk knows it: a relative one within the held directory.
+  std::string Within(const std::string& path) const;
   std::shared_ptr<Node> NewNode(Kind kind, std::string bytes, uint32_t permissions);
   void Touch(Node& node) { node.modified = ++ticks_; }
   bool Grow(Node& node, std::size_t size);
@@ -133,6 +137,7 @@ class FakeFiles : public platform::FileServices {
   std::size_t kill_at_ = 0;
   bool killed_ = false;
   bool current_moved_ = false;
+  std::string held_;  // the held directory's path; empty when none is held
   uint64_t next_number_ = 1;
   int64_t ticks_ = 0;
   std::vector<std::string> calls_;

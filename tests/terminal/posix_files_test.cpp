@@ -16,7 +16,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include "app/config_file.h"
 #include "app/file_replacement.h"
@@ -489,6 +491,72 @@ TEST_F(PosixReplacement, ADirectoryRemovedOrReplacedIsToldSo) {
     fs::remove_all(door);
     fs::remove_all(moved);
   }
+}
+
+// The real file services with something done to the disk just before one
+// kind of call, once: another process acting between the save's check and
+// its writing.
+class MeddledFiles : public PosixFiles {
+ public:
+  enum class Before { kCreateNew, kRename };
+  MeddledFiles(Before before, std::function<void()> meddle)
+      : before_(before), meddle_(std::move(meddle)) {}
+
+  int CreateNew(const std::string& path, platform::NewFileAccess access,
+                platform::FileHandle& handle) override {
+    if (before_ == Before::kCreateNew) Meddle();
+    return PosixFiles::CreateNew(path, access, handle);
+  }
+  int Rename(const std::string& from, const std::string& to) override {
+    if (before_ == Before::kRename) Meddle();
+    return PosixFiles::Rename(from, to);
+  }
+
+ private:
+  void Meddle() {
+    if (meddle_) std::exchange(meddle_, nullptr)();
+  }
+  Before before_;
+  std::function<void()> meddle_;
+};
+
+// ZORVANE.CFG is a link into another directory, which is renamed away and
+// another made at its path after the save checked the file: the new file
+// and the rename stay in the directory checked, beside the file that was
+// read, and nothing goes into the new one.
+TEST_F(PosixReplacement, ADirectorySwappedAfterTheCheckDoesNotRedirectTheSave) {
+  const fs::path door = dir_ / "door", moved = dir_ / "door.old";
+  for (const auto before : {MeddledFiles::Before::kCreateNew, MeddledFiles::Before::kRename}) {
+    const int when = static_cast<int>(before);
+    fs::create_directory(door);
+    Write(door / "zorvane.cfg", "OLD\r\n", fs::perms(0644));
+    fs::create_symlink("door/zorvane.cfg", cfg_);
+    MeddledFiles files(before, [&] {
+      fs::rename(door, moved);
+      fs::create_directory(door);
+    });
+    DiskIdentity seen;
+    ASSERT_EQ(LookAt(files, cfg_.string(), seen), 0) << when;
+    bool saved = false;
+    EXPECT_EQ(fake::ExitCodeOf([&] { saved = ReplaceFile(files, cfg_.string(), "NEW\r\n", seen); }),
+              0)
+        << when;
+    EXPECT_TRUE(saved) << when;
+    EXPECT_EQ(Slurp(moved / "zorvane.cfg"), "NEW\r\n") << when;
+    EXPECT_EQ(Entries(moved), 1u) << when;
+    EXPECT_EQ(Entries(door), 0u) << when;
+    fs::remove_all(door);
+    fs::remove_all(moved);
+    fs::remove(cfg_);
+  }
+}
+
+// A link of ours into a directory that is not there: path not found, and
+// nothing made.
+TEST_F(PosixReplacement, ALinkIntoAMissingDirectoryStopsWith3) {
+  fs::create_symlink("gone/zorvane.cfg", cfg_);
+  EXPECT_EQ(Replace(cfg_, "NEW\r\n"), 3);
+  EXPECT_EQ(Entries(dir_), 1u);
 }
 
 // A ZORVANE.CFG.new an earlier run of ours left is removed and its name

@@ -171,6 +171,19 @@ TEST_F(WindowsFilesTest, FailuresAnswerTheRunTimeNumbersWithTheSystemsWords) {
   EXPECT_TRUE(folder.exists && folder.writable && !folder.is_regular);
 }
 
+// A held directory cannot be renamed away meanwhile, and relative names
+// are its entries until it is let go of.
+TEST_F(WindowsFilesTest, AHeldDirectoryStaysAndItsNamesAreReachedThroughIt) {
+  Put(path_, "OLD");
+  ASSERT_EQ(files_.HoldDirectory(directory_), 0) << files_.LastFailure();
+  EXPECT_TRUE(Facts("ZORVANE.CFG").exists);
+  const std::string moved = directory_ + "-moved";
+  EXPECT_FALSE(MoveFileW(WideOf(directory_).c_str(), WideOf(moved).c_str()));
+  files_.LetGoOfDirectory();
+  EXPECT_FALSE(Facts("ZORVANE.CFG").exists);
+  EXPECT_TRUE(Exists(path_));
+}
+
 TEST_F(WindowsFilesTest, ReadsWritesReservesAndCutsThroughOneHandle) {
   Put(path_, "0123456789");
   platform::FileHandle handle;

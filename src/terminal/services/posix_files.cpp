@@ -26,9 +26,9 @@ constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
 
 // Something is there, and it is no regular file; a link counts as its
 // target unless links are not to be followed.
-bool IsNoFile(const std::string& path, bool follow) {
+bool IsNoFile(int base, const std::string& path, bool follow) {
   struct stat status;
-  const int result = follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+  const int result = ::fstatat(base, path.c_str(), &status, follow ? 0 : AT_SYMLINK_NOFOLLOW);
   return result == 0 && !S_ISREG(status.st_mode);
 }
 
@@ -48,6 +48,23 @@ int64_t Now() {
 bool IsShared(const struct stat& directory) {
   return (directory.st_mode & S_ISVTX) != 0 && (directory.st_mode & S_IWOTH) != 0;
 }
+
+// A directory open by what it is, for looking at names in it; O_PATH needs
+// no right to read it, only to pass through it.
+class DirectoryHandle {
+ public:
+  DirectoryHandle(int base, const std::string& path)
+      : fd_(::openat(base, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+  ~DirectoryHandle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DirectoryHandle(const DirectoryHandle&) = delete;
+  DirectoryHandle& operator=(const DirectoryHandle&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 // True for a regular file, which from then on reads and writes without
 // O_NONBLOCK.
@@ -83,7 +100,8 @@ bool PosixFiles::Moved(const struct stat& current) const {
 
 int PosixFiles::NotAFile(const std::string& path) {
   struct stat status;
-  const bool directory = ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  const bool directory =
+      ::fstatat(Base(), path.c_str(), &status, 0) == 0 && S_ISDIR(status.st_mode);
   last_failure_ = directory ? std::strerror(EISDIR) : "it is not a regular file";
   return platform::kAccessDenied;
 }
@@ -100,10 +118,11 @@ int PosixFiles::Refused(const char* reason) {
 int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
                      platform::FileHandle& handle) {
   const bool follow = mode != platform::OpenMode::kRewrite;
-  if (IsNoFile(path, follow)) return follow ? NotAFile(path) : Refused("it is no regular file now");
+  if (IsNoFile(Base(), path, follow))
+    return follow ? NotAFile(path) : Refused("it is no regular file now");
   const int flags = (mode == platform::OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY |
                     O_NONBLOCK | (follow ? 0 : O_NOFOLLOW);
-  do handle = ::open(path.c_str(), flags);
+  do handle = ::openat(Base(), path.c_str(), flags);
   while (handle < 0 && errno == EINTR);
   if (handle < 0 && errno == ELOOP && !follow) return Refused("it is no regular file now");
   if (handle < 0) return Failed(FileStep::kOpen);
@@ -175,26 +194,31 @@ int PosixFiles::Truncate(platform::FileHandle handle, std::size_t size) {
 
 // Each hop is looked at before it is followed, as the kernel's rule for
 // links in shared directories would, since the save follows links itself.
+// The link, its directory's owner and what the link says are all taken
+// through one open directory, so a directory swapped meanwhile cannot pass
+// one link's check for another's target.
 int PosixFiles::ResolveLinks(const std::string& path, std::string& target) {
   target = path;
   bool through_link = false;
   uid_t link_owner = 0;
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    const std::string directory = platform::DirectoryOf(target);
+    const std::string name = platform::NameOf(target);
+    const DirectoryHandle holding(Base(), directory);
     struct stat link {};
-    if (::lstat(target.c_str(), &link) < 0) {
+    if (holding.fd() < 0 || ::fstatat(holding.fd(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) < 0) {
       if (errno != ENOENT) return Failed(FileStep::kOpen);
       if (through_link && link_owner != ::geteuid())
         return Refused("it is a link to a missing file, owned by another user");
       return 0;
     }
     if (!S_ISLNK(link.st_mode)) return 0;
-    const std::string directory = platform::DirectoryOf(target);
     struct stat holder {};
-    if (::stat(directory.c_str(), &holder) < 0) return Failed(FileStep::kOpen);
+    if (::fstat(holding.fd(), &holder) < 0) return Failed(FileStep::kOpen);
     if (IsShared(holder) && link.st_uid != ::geteuid() && link.st_uid != holder.st_uid)
       return Refused("it is a link owned by another user in a shared directory");
     char next[PATH_MAX];
-    const ssize_t n = ::readlink(target.c_str(), next, sizeof next - 1);
+    const ssize_t n = ::readlinkat(holding.fd(), name.c_str(), next, sizeof next - 1);
     if (n < 0) return Failed(FileStep::kOpen);
     const std::string hop_target(next, static_cast<std::size_t>(n));
     target =
@@ -208,7 +232,8 @@ int PosixFiles::ResolveLinks(const std::string& path, std::string& target) {
 int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts = {};
   struct stat status;
-  if (::stat(path.c_str(), &status) < 0) return errno == ENOENT ? 0 : Failed(FileStep::kOpen);
+  if (::fstatat(Base(), path.c_str(), &status, 0) < 0)
+    return errno == ENOENT ? 0 : Failed(FileStep::kOpen);
   facts.exists = true;
   facts.is_regular = S_ISREG(status.st_mode);
   facts.permissions = status.st_mode & 07777;
@@ -218,20 +243,20 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts.mine = status.st_uid == ::geteuid();
   facts.older_than_this_run = Nanoseconds(status.st_mtim) < started_ns_;
   if (S_ISDIR(status.st_mode)) {
-    facts.moved = path == "." && Moved(status);
-    facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    facts.moved = path == "." && (held_ < 0 || held_current_) && Moved(status);
+    facts.writable = ::faccessat(Base(), path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     return 0;
   }
   if (!facts.is_regular) return 0;
-  facts.writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-  facts.has_access_list = ::getxattr(path.c_str(), kAccessListAttribute, nullptr, 0) > 0;
+  facts.writable = ::faccessat(Base(), path.c_str(), W_OK, AT_EACCESS) == 0;
+  facts.has_access_list = ::getxattr(Reachable(path).c_str(), kAccessListAttribute, nullptr, 0) > 0;
   return 0;
 }
 
 int PosixFiles::CreateNew(const std::string& path, platform::NewFileAccess access,
                           platform::FileHandle& handle) {
   const mode_t mode = access == platform::NewFileAccess::kOwnerOnly ? 0600 : 0666;
-  handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+  handle = ::openat(Base(), path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
   return handle < 0 ? Failed(FileStep::kOpen) : 0;
 }
 
@@ -245,20 +270,46 @@ int PosixFiles::SetPermissions(platform::FileHandle handle, uint32_t permissions
 }
 
 int PosixFiles::Rename(const std::string& from, const std::string& to) {
-  return ::rename(from.c_str(), to.c_str()) < 0 ? Failed(FileStep::kWrite) : 0;
+  return ::renameat(Base(), from.c_str(), Base(), to.c_str()) < 0 ? Failed(FileStep::kWrite) : 0;
 }
 
 int PosixFiles::Remove(const std::string& path) {
-  return ::unlink(path.c_str()) < 0 ? Failed(FileStep::kOpen) : 0;
+  return ::unlinkat(Base(), path.c_str(), 0) < 0 ? Failed(FileStep::kOpen) : 0;
 }
 
 int PosixFiles::SyncDirectory(const std::string& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::openat(Base(), directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return Failed(FileStep::kWrite);
   // Some file systems cannot sync a directory; the rename stands all the same.
   const int result = ::fsync(fd) < 0 && errno != EINVAL ? Failed(FileStep::kWrite) : 0;
   ::close(fd);
   return result;
+}
+
+// Held by what it is (O_PATH, as for a hop of a link chain).
+int PosixFiles::HoldDirectory(const std::string& directory) {
+  const int fd = ::openat(Base(), directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    // No directory there is a path not found.
+    const int error = Failed(FileStep::kOpen);
+    return error == platform::kFileNotFound ? platform::kPathNotFound : error;
+  }
+  LetGoOfDirectory();
+  held_ = fd;
+  held_current_ = directory == ".";
+  return 0;
+}
+
+void PosixFiles::LetGoOfDirectory() {
+  if (held_ >= 0) ::close(held_);
+  held_ = -1;
+}
+
+// The kernel's name for an open descriptor leads to the directory itself,
+// not to whatever its old path names now.
+std::string PosixFiles::Reachable(const std::string& path) const {
+  if (held_ < 0 || path.starts_with('/')) return path;
+  return "/proc/self/fd/" + std::to_string(held_) + "/" + path;
 }
 
 }  // namespace zv::terminal

@@ -1,5 +1,6 @@
 #pragma once
 // The file services on a POSIX file system.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/file_services.h"
@@ -12,6 +13,9 @@ class PosixFiles : public platform::FileServices {
   // This program's start, for telling its own leftovers from other runs',
   // and the directory it started in, for telling it moved.
   PosixFiles();
+  ~PosixFiles() override { LetGoOfDirectory(); }
+  PosixFiles(const PosixFiles&) = delete;
+  PosixFiles& operator=(const PosixFiles&) = delete;
 
   int Open(const std::string& path, platform::OpenMode mode, platform::FileHandle& handle) override;
   int Read(platform::FileHandle handle, uint8_t* buffer, std::size_t size,
@@ -32,6 +36,8 @@ class PosixFiles : public platform::FileServices {
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
+  int HoldDirectory(const std::string& directory) override;
+  void LetGoOfDirectory() override;
   std::string LastFailure() const override { return last_failure_; }
 
  private:
@@ -45,10 +51,17 @@ class PosixFiles : public platform::FileServices {
   int Refused(const char* reason);
   // Whether the path the current directory was entered by names another now.
   bool Moved(const struct stat& current) const;
+  // What relative paths are taken from: the held directory, or the current.
+  int Base() const { return held_ < 0 ? AT_FDCWD : held_; }
+  // The path for calls that take no directory: a relative one through the
+  // held directory's descriptor.
+  std::string Reachable(const std::string& path) const;
 
   std::string last_failure_;
   int64_t started_ns_;
   std::string start_directory_;
+  int held_ = -1;
+  bool held_current_ = false;  // the held directory was held by the path "."
 };
 
 }  // namespace zv::terminal
