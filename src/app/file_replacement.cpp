@@ -158,11 +158,12 @@ void FillNewFile(platform::FileServices& files, platform::FileHandle handle,
 }
 
 // False, with nothing changed, when the new file cannot be what the old one
-// is: the directory refuses new files or the owner cannot be given. The
-// target is a name in the held directory.
+// is: the directory refuses new files, or the owner or the rest of the old
+// file's access cannot be given. The target is a name in the held
+// directory; `held` is the old file, open.
 bool ReplaceByRename(platform::FileServices& files, const std::string& name,
                      const std::string& target, const platform::FileFacts& old,
-                     const std::string& bytes) {
+                     platform::FileHandle held, const std::string& bytes) {
   platform::FileHandle handle;
   std::string fresh;
   const auto access =
@@ -170,7 +171,8 @@ bool ReplaceByRename(platform::FileServices& files, const std::string& name,
   const int create_error = CreateBeside(files, target, access, handle, fresh);
   if (create_error == platform::kAccessDenied && old.exists) return false;
   StopIf(create_error, files.LastFailure(), name);
-  if (old.exists && files.SetOwner(handle, old.owner, old.group) != 0) {
+  if (old.exists &&
+      (files.SetOwner(handle, old.owner, old.group) != 0 || files.CopyAccess(held, handle) != 0)) {
     static_cast<void>(files.Close(handle));
     static_cast<void>(files.Remove(fresh));
     return false;
@@ -266,7 +268,7 @@ bool ReplaceFile(platform::FileServices& files, const std::string& name, const s
   // saver's rename unlinked while it was looked at: the name now holds a
   // file of its own.
   const bool rename_keeps_it = !facts.exists || (facts.links <= 1 && !facts.has_access_list);
-  if (rename_keeps_it && ReplaceByRename(files, name, entry, facts, bytes)) {
+  if (rename_keeps_it && ReplaceByRename(files, name, entry, facts, held.handle(), bytes)) {
     held.Close();
     return true;
   }

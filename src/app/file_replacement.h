@@ -5,9 +5,9 @@
 // beside it, reach the disk, and only then take the old one's name in one
 // rename: any failure leaves the old file as it was and removes the new one,
 // and a reader sees either the old file or the new one. That takes a file
-// with one name, no access list, a directory that lets this user make files,
-// and an owner and group the new file can be given (root can give any; other
-// users keep their own).
+// with one name, no access list the new file could not be given, a directory
+// that lets this user make files, and an owner and group the new file can be
+// given (root can give any; other users keep their own).
 //
 // Otherwise the file is rewritten where it is, so that its owner, group,
 // mode, other names and access list stay: the old bytes are read first and

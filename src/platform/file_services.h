@@ -84,6 +84,11 @@ class FileServices {
                                       FileHandle& handle) = 0;
   // 5 when this process may not give the file that owner and group.
   [[nodiscard]] virtual int SetOwner(FileHandle handle, uint32_t owner, uint32_t group) = 0;
+  // What else the system keeps of who may use a file, and how (a security
+  // descriptor, attributes), given by the old file to the new one before
+  // anything is written to it. 0 where files have no more than owner, group
+  // and mode bits; 5 when the new file cannot be given all of it.
+  [[nodiscard]] virtual int CopyAccess(FileHandle old, FileHandle fresh) = 0;
   [[nodiscard]] virtual int SetPermissions(FileHandle handle, uint32_t permissions) = 0;
   [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
   [[nodiscard]] virtual int Remove(const std::string& path) = 0;

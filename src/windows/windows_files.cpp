@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/run_errors.h"
+#include "windows/file_access.h"
 #include "windows/file_owner.h"
 #include "windows/system_words.h"
 #include "windows/wide_text.h"
@@ -45,13 +46,22 @@ int64_t Now() {
   return Nanoseconds(now);
 }
 
+// A relative path as the \\?\ form and a directory handle take it: with
+// no forward slashes.
+std::wstring BackslashedOf(const std::string& path) {
+  std::wstring wide = WideOf(path);
+  std::replace(wide.begin(), wide.end(), L'/', L'\\');
+  return wide;
+}
+
 uint64_t Joined(DWORD high, DWORD low) {
   return (uint64_t(high) << 32) | low;
 }
 
 // The rename with POSIX semantics, then the file's metadata to the disk;
-// answers the Windows error, or ERROR_SUCCESS.
-DWORD RenameOverOpenFile(const std::wstring& from, const std::wstring& to) {
+// answers the Windows error, or ERROR_SUCCESS. `to` is a name in the
+// directory `root` where that is given, else a path.
+DWORD RenameOverOpenFile(const std::wstring& from, HANDLE root, const std::wstring& to) {
   const HANDLE file = CreateFileW(from.c_str(), DELETE | GENERIC_WRITE, kShareAll, nullptr,
                                   OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError();
@@ -59,7 +69,7 @@ DWORD RenameOverOpenFile(const std::wstring& from, const std::wstring& to) {
   std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name_bytes);
   auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
   rename->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
-  rename->RootDirectory = nullptr;
+  rename->RootDirectory = root;
   rename->FileNameLength = DWORD(name_bytes);
   std::copy(to.begin(), to.end(), rename->FileName);
   DWORD error = ERROR_SUCCESS;
@@ -68,6 +78,21 @@ DWORD RenameOverOpenFile(const std::wstring& from, const std::wstring& to) {
     error = GetLastError();
   CloseHandle(file);
   return error;
+}
+
+// The path an open file or directory has now, as the system gives it
+// (\\?\C:\...); ERROR_SUCCESS or the error.
+DWORD FinalPathOf(HANDLE file, std::wstring& path) {
+  path.assign(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), 0);
+  if (length >= path.size()) {
+    path.resize(length + 1);
+    length = GetFinalPathNameByHandleW(file, path.data(), DWORD(path.size()), 0);
+  }
+  if (length == 0) return GetLastError();
+  if (length >= path.size()) return ERROR_FILENAME_EXCED_RANGE;
+  path.resize(length);
+  return ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -226,16 +251,10 @@ int WindowsFiles::ResolveLinks(const std::string& path, std::string& target) {
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   // A link to nothing: the new file goes where it points, which is unknown.
   if (file == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
-  std::wstring final_path(MAX_PATH, L'\0');
-  DWORD length = GetFinalPathNameByHandleW(file, final_path.data(), DWORD(final_path.size()), 0);
-  if (length >= final_path.size()) {
-    final_path.resize(length + 1);
-    length = GetFinalPathNameByHandleW(file, final_path.data(), DWORD(final_path.size()), 0);
-  }
-  const DWORD error = GetLastError();
+  std::wstring final_path;
+  const DWORD error = FinalPathOf(file, final_path);
   CloseHandle(file);
-  if (length == 0 || length >= final_path.size()) return FailedWith(error, FileStep::kOpen);
-  final_path.resize(length);
+  if (error != ERROR_SUCCESS) return FailedWith(error, FileStep::kOpen);
   std::replace(final_path.begin(), final_path.end(), L'\\', L'/');
   target = Utf8Of(final_path);
   return 0;
@@ -272,11 +291,13 @@ int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   return 0;
 }
 
-// The new file gets the access the directory passes on to new files.
+// The new file gets the access the directory passes on to new files; its
+// handle may give it other access and owner (CopyAccess).
 int WindowsFiles::CreateNew(const std::string& path, platform::NewFileAccess,
                             platform::FileHandle& handle) {
-  const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE | WRITE_DAC | WRITE_OWNER;
+  const HANDLE file = CreateFileW(Wide(path).c_str(), kAccess, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
   handle = Give(file, "");
   return 0;
@@ -286,10 +307,23 @@ int WindowsFiles::SetOwner(platform::FileHandle, uint32_t, uint32_t) {
   return 0;
 }
 
+// Before anything is written, the old file's access and attributes, all or
+// none: a new file without them would lose what they keep.
+int WindowsFiles::CopyAccess(platform::FileHandle old, platform::FileHandle fresh) {
+  DWORD error = GiveDescriptor(HandleOf(old), HandleOf(fresh));
+  if (error == ERROR_SUCCESS) error = GiveAttributes(HandleOf(old), HandleOf(fresh));
+  if (error == ERROR_SUCCESS) return 0;
+  last_failure_ = SystemWords(error);
+  return platform::kAccessDenied;
+}
+
+// Only the read-only attribute; times and the other attributes stay.
 int WindowsFiles::SetPermissions(platform::FileHandle handle, uint32_t permissions) {
+  FILE_BASIC_INFO now{};
+  if (!GetFileInformationByHandleEx(HandleOf(handle), FileBasicInfo, &now, sizeof now))
+    return Failed(FileStep::kOpen);
   FILE_BASIC_INFO basic{};
-  basic.FileAttributes =
-      (permissions & kAnyWrite) == 0 ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL;
+  basic.FileAttributes = WithReadOnly(now.FileAttributes, (permissions & kAnyWrite) == 0);
   return SetFileInformationByHandle(HandleOf(handle), FileBasicInfo, &basic, sizeof basic)
              ? 0
              : Failed(FileStep::kOpen);
@@ -297,12 +331,15 @@ int WindowsFiles::SetPermissions(platform::FileHandle handle, uint32_t permissio
 
 // The new file takes the name in one step that reaches the disk. The
 // rename through the new file's handle with POSIX semantics replaces a file
-// another handle holds open (as the save holds the old one). Where the
+// another handle holds open (as the save holds the old one), and names the
+// new name by the held directory's handle. Where the
 // system or file system lacks it, MoveFileExW replaces, writing through;
 // an open file cannot be replaced that way, so the old file is let go of
 // first when this program holds it for a rewrite.
 int WindowsFiles::Rename(const std::string& from, const std::string& to) {
-  const DWORD error = RenameOverOpenFile(Wide(from), Wide(to));
+  const bool entry = InHeld(to);
+  const DWORD error =
+      RenameOverOpenFile(Wide(from), entry ? held_ : nullptr, entry ? BackslashedOf(to) : Wide(to));
   if (error == ERROR_SUCCESS) return 0;
   if (error != ERROR_INVALID_PARAMETER && error != ERROR_NOT_SUPPORTED &&
       error != ERROR_INVALID_FUNCTION)
@@ -328,30 +365,35 @@ int WindowsFiles::HoldDirectory(const std::string& directory) {
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (held == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
-  std::string path = Within(directory);
+  const bool current = directory == "." && (held_ == nullptr || held_current_);
   LetGoOfDirectory();
   held_ = held;
-  held_path_ = std::move(path);
+  held_current_ = current;
   return 0;
 }
 
 void WindowsFiles::LetGoOfDirectory() {
   if (held_ != nullptr) CloseHandle(held_);
   held_ = nullptr;
-  held_path_.clear();
+  held_current_ = false;
 }
 
 // The current directory held: its bare names stay bare, as a rename's new
-// name must be a bare name or a full path.
-std::string WindowsFiles::Within(const std::string& path) const {
-  const bool absolute =
-      path.starts_with('/') || path.starts_with('\\') || (path.size() >= 2 && path[1] == ':');
-  if (held_ == nullptr || held_path_ == "." || absolute) return path;
-  return path == "." ? held_path_ : held_path_ + "/" + path;
+// name must be a bare name or a full path. Another held directory's entries
+// start at the path it has now, as its handle tells: a directory above it
+// renamed, or a link on the way changed, since it was held leads nowhere
+// else. Empty, so that the call fails, where that path cannot be told.
+std::wstring WindowsFiles::Wide(const std::string& path) const {
+  if (!InHeld(path)) return WideOf(path);
+  std::wstring now;
+  if (FinalPathOf(held_, now) != ERROR_SUCCESS) return {};
+  return path == "." ? now : now + L'\\' + BackslashedOf(path);
 }
 
-std::wstring WindowsFiles::Wide(const std::string& path) const {
-  return WideOf(Within(path));
+bool WindowsFiles::InHeld(const std::string& path) const {
+  const bool absolute =
+      path.starts_with('/') || path.starts_with('\\') || (path.size() >= 2 && path[1] == ':');
+  return held_ != nullptr && !held_current_ && !absolute;
 }
 
 // The rename wrote through already; Windows has no flush of a directory.

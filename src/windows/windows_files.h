@@ -2,8 +2,9 @@
 // The file services on a Windows file system. Names are UTF-8 and go to
 // the wide-character calls; a handle is a slot in this object's table of
 // Win32 handles. The read-only attribute stands for mode bits without write
-// permission; files have no owner or group the save could give. A file's
-// identity is its volume serial number and file ID.
+// permission; files have no owner or group the save could give, but a
+// rename's new file gets the old one's security descriptor and attributes.
+// A file's identity is its volume serial number and file ID.
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class WindowsFiles : public platform::FileServices {
   int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
   int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
+  int CopyAccess(platform::FileHandle old, platform::FileHandle fresh) override;
   int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
@@ -66,16 +68,17 @@ class WindowsFiles : public platform::FileServices {
   // Closes what is held open for a rewrite of `path`; false when nothing is.
   bool LetGoOf(const std::string& path);
 
-  // The path as the system takes it: a relative one within the held
-  // directory; in wide characters for the calls.
-  std::string Within(const std::string& path) const;
+  // The path as the system takes it, in wide characters for the calls: a
+  // relative one within the held directory.
   std::wstring Wide(const std::string& path) const;
+  // A relative path in a held directory other than the current one.
+  bool InHeld(const std::string& path) const;
 
   // The held directory, open without sharing its deletion, so that it can
-  // be neither renamed nor removed while held and its path keeps naming
-  // it; null when none is held.
+  // be neither renamed nor removed while held; null when none is held.
   void* held_ = nullptr;
-  std::string held_path_;
+  // Held by ".": the current directory, which relative names reach anyway.
+  bool held_current_ = false;
   std::vector<Slot> slots_;
   std::string last_failure_;
   int64_t started_ns_;

@@ -185,6 +185,8 @@ const Scenario kScenarios[] = {
      Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
                         // Not given the owner: rewritten in place instead.
                         {"SetOwner", 5, 0, After::kNewBytes},
+                        // Nor the rest of its access: the same.
+                        {"CopyAccess", 5, 0, After::kNewBytes},
                         {"SetPermissions", 5, 5, After::kOldBytes},
                         {"Write", 101, 101, After::kOldBytes},
                         {"Sync", 101, 101, After::kOldBytes},

@@ -283,6 +283,11 @@ int FakeFiles::SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t gr
   return 0;
 }
 
+int FakeFiles::CopyAccess(platform::FileHandle old, platform::FileHandle fresh) {
+  if (const int fault = Begin("CopyAccess")) return fault;
+  return Find(old) == nullptr || Find(fresh) == nullptr ? Failed(kNotOpen) : 0;
+}
+
 int FakeFiles::SetPermissions(platform::FileHandle handle, uint32_t permissions) {
   if (const int fault = Begin("SetPermissions")) return fault;
   OpenFile* file = Find(handle);

@@ -33,6 +33,9 @@ class FakeFiles : public platform::FileServices {
   int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
   int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
+  // Checks both handles; a file's access list here is only its flag, which
+  // sends a save to the rewrite in place.
+  int CopyAccess(platform::FileHandle old, platform::FileHandle fresh) override;
   int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;

@@ -1,10 +1,14 @@
 // The file services on a real Windows file system (Wine's here): the save's
-// rename, the in-place rewrite for a file with other names, the read-only
-// attribute, and the numbers of the failures.
+// rename, which keeps the file's security descriptor and attributes, the
+// in-place rewrite for a file with other names, the read-only attribute,
+// and the numbers of the failures.
 #include "windows/windows_files.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h.
+#include <aclapi.h>
+#include <sddl.h>
 // windows.h names its own ReplaceFile as a macro; the save's is meant here.
 #undef ReplaceFile
 
@@ -70,9 +74,91 @@ class WindowsFilesTest : public testing::Test {
     return facts;
   }
 
+  // Owner, group and DACL with its flags, as text.
+  std::wstring DescriptorOf(const std::string& path) {
+    constexpr SECURITY_INFORMATION kParts =
+        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    std::wstring wide = WideOf(path);
+    EXPECT_EQ(GetNamedSecurityInfoW(wide.data(), SE_FILE_OBJECT, kParts, nullptr, nullptr, nullptr,
+                                    nullptr, &descriptor),
+              DWORD(ERROR_SUCCESS));
+    wchar_t* text = nullptr;
+    EXPECT_TRUE(ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1,
+                                                                     kParts, &text, nullptr));
+    std::wstring kept = text != nullptr ? text : L"";
+    LocalFree(text);
+    LocalFree(descriptor);
+    return kept;
+  }
+  void SetDescriptor(const std::string& path, const std::wstring& text) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(text.c_str(), SDDL_REVISION_1,
+                                                                     &descriptor, nullptr));
+    EXPECT_TRUE(SetFileSecurityW(WideOf(path).c_str(), DACL_SECURITY_INFORMATION, descriptor));
+    LocalFree(descriptor);
+  }
+  // The user this test runs as, as a SID string.
+  std::wstring Me() {
+    HANDLE token = nullptr;
+    EXPECT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    alignas(TOKEN_USER) unsigned char buffer[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    EXPECT_TRUE(GetTokenInformation(token, TokenUser, buffer, sizeof buffer, &size));
+    CloseHandle(token);
+    wchar_t* text = nullptr;
+    EXPECT_TRUE(ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer)->User.Sid, &text));
+    std::wstring me = text != nullptr ? text : L"";
+    LocalFree(text);
+    return me;
+  }
+
   WindowsFiles files_;
   std::string directory_, path_;
 };
+
+// What a file is given before a save. Wine keeps no other attributes than
+// these two, and no owner other than this user.
+struct KeptCase {
+  const char* what;
+  bool own_access_list;  // this user and the system only, not the directory's
+  DWORD attributes;
+};
+
+constexpr KeptCase kKeptCases[] = {
+    {"an access list of its own", true, 0},
+    {"hidden and system", false, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+    {"an access list of its own, hidden", true, FILE_ATTRIBUTE_HIDDEN},
+};
+
+// Still by rename, so still either the old file or the new one.
+TEST_F(WindowsFilesTest, ASaveKeepsTheFilesOwnDescriptorAndAttributes) {
+  const std::string bytes = "C:\\BBS\\\r\n7\r\n10\r\n5\r\n2\r\n4\r\n1\r\nABC\r\nN\r\n";
+  const std::string plain = directory_ + "/OTHER.CFG";
+  Put(plain, "");
+  const std::wstring inherited = DescriptorOf(plain);
+  for (const KeptCase& c : kKeptCases) {
+    Put(path_, "old bytes\r\n");
+    if (c.own_access_list) SetDescriptor(path_, L"D:P(A;;FA;;;SY)(A;;FA;;;" + Me() + L")");
+    if (c.attributes != 0) SetFileAttributesW(WideOf(path_).c_str(), c.attributes);
+    const std::wstring before = DescriptorOf(path_);
+    const DWORD attributes = GetFileAttributesW(WideOf(path_).c_str());
+    const uint64_t id = IdentityOf(path_).file;
+    ASSERT_EQ(before != inherited, c.own_access_list) << c.what;
+    ASSERT_EQ(attributes & c.attributes, c.attributes) << c.what;
+
+    Save(bytes);
+    EXPECT_EQ(Get(path_), bytes) << c.what;
+    EXPECT_NE(IdentityOf(path_).file, id) << c.what;
+    EXPECT_TRUE(DescriptorOf(path_) == before) << c.what;
+    EXPECT_EQ(GetFileAttributesW(WideOf(path_).c_str()) & ~FILE_ATTRIBUTE_ARCHIVE,
+              attributes & ~FILE_ATTRIBUTE_ARCHIVE)
+        << c.what;
+    EXPECT_FALSE(Exists(path_ + ".new")) << c.what;
+    SetFileAttributesW(WideOf(path_).c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(WideOf(path_).c_str());
+  }
+}
 
 TEST_F(WindowsFilesTest, ASaveReplacesTheFileByRenameWithExactlyTheBytes) {
   const std::string bytes = "C:\\BBS\\\r\n7\r\n10\r\n5\r\n2\r\n4\r\n1\r\nABC\r\nN\r\n";

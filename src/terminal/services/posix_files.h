@@ -32,6 +32,9 @@ class PosixFiles : public platform::FileServices {
   int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
   int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
+  // An access list sends a save to the rewrite in place (has_access_list),
+  // so there is nothing more to give.
+  int CopyAccess(platform::FileHandle, platform::FileHandle) override { return 0; }
   int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
