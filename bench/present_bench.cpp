@@ -81,6 +81,8 @@ void OneCellTyped(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(FullPaint, sixteen_colours, ColourDepth::kSixteen);
 BENCHMARK_CAPTURE(FullPaint, eight_colours, ColourDepth::kEight);
+BENCHMARK_CAPTURE(FullPaint, vga_as_256, ColourDepth::k256);
+BENCHMARK_CAPTURE(FullPaint, vga_direct, ColourDepth::kDirect);
 BENCHMARK(OneCellTyped);
 
 }  // namespace

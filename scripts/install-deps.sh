@@ -17,7 +17,7 @@ case "${1:-}" in
   run) packages=("${run[@]}") ;;
   test)
     packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl python3 clang-format
-              valgrind clang libclang-rt-dev xvfb xterm xdotool locales
+              valgrind clang libclang-rt-dev xvfb xterm xdotool locales screen
               qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
               libncurses-dev:arm64 libncurses-dev:armhf
               mingw-w64 wine wine64) ;;

@@ -1,10 +1,12 @@
 // The editor and a dialog form side by side on pseudo-terminals of 80 x 25
 // (TERM=xterm-256color), in alternating runs, each in an empty folder.
 // Usage: pty_bench ZORVCFG [--runs N] [--idle SECONDS] [--hold SECONDS] [--screens]
+//                          [--keyboard-protocol]
 //        pty_bench ZORVCFG --hold-only [--runs N] [--hold SECONDS]
 // The second form measures only the processor time of a held button;
 // --screens also prints each program's first screen as the terminal model
-// saw it.
+// saw it; with --keyboard-protocol the terminal model speaks the keyboard
+// protocol (and sends Escape as CSI 27 u to a program that pushed it).
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -44,6 +46,8 @@ Options Parse(int argc, char** argv) {
     const bool has_value = i + 1 < argc;
     if (arg == "--screens") {
       options.screens = true;
+    } else if (arg == "--keyboard-protocol") {
+      options.settings.keyboard_protocol = true;
     } else if (arg == "--hold-only") {
       options.settings.keys_and_idle = false;
     } else if (arg == "--runs" && has_value) {
@@ -76,7 +80,9 @@ int Run(const Options& options) {
   const zv::bench::Contender dialog = zv::bench::DialogForm();
   zv::bench::Runs theirs{dialog.name, {}};
   std::cout << "zorvcfg and dialog --form, " << options.runs
-            << " runs each in turn, 80 x 25, TERM=xterm-256color" << std::endl;
+            << " runs each in turn, 80 x 25, TERM=xterm-256color, ZORVCFG_COLORS="
+            << (std::getenv("ZORVCFG_COLORS") == nullptr ? "" : std::getenv("ZORVCFG_COLORS"))
+            << std::endl;
   // One run of each first that is not counted: the programs and what they
   // load come into the page cache.
   RunSettings warm_up = options.settings;

@@ -31,7 +31,11 @@ constexpr std::size_t kReadBytes = 65536;
     std::fprintf(stderr, "cannot enter %s: %s\n", folder.c_str(), std::strerror(errno));
     _exit(127);
   }
+  // The colour mode under test (run_all.sh measures each) is kept.
+  const char* colours = std::getenv("ZORVCFG_COLORS");
+  const std::string colour_mode = colours == nullptr ? "" : colours;
   clearenv();
+  if (!colour_mode.empty()) setenv("ZORVCFG_COLORS", colour_mode.c_str(), 1);
   setenv("TERM", term.c_str(), 1);
   setenv("LANG", "C.UTF-8", 1);
   setenv("HOME", folder.c_str(), 1);
@@ -55,8 +59,9 @@ timespec Until(Clock::time_point deadline) {
 }  // namespace
 
 PtyProgram::PtyProgram(const std::vector<std::string>& argv, const std::string& folder,
-                       TerminalSize size, const std::string& term)
+                       TerminalSize size, const std::string& term, bool keyboard_protocol)
     : screen_(size.columns, size.rows) {
+  if (keyboard_protocol) screen_.SpeakKeyboardProtocol();
   winsize window{};
   window.ws_col = static_cast<unsigned short>(size.columns);
   window.ws_row = static_cast<unsigned short>(size.rows);

@@ -33,9 +33,10 @@ struct Output {
 
 class PtyProgram {
  public:
-  // Throws std::runtime_error when no pseudo-terminal can be had.
+  // Throws std::runtime_error when no pseudo-terminal can be had. With
+  // `keyboard_protocol` the terminal model speaks the keyboard protocol.
   PtyProgram(const std::vector<std::string>& argv, const std::string& folder, TerminalSize size,
-             const std::string& term);
+             const std::string& term, bool keyboard_protocol);
   // Ends the program if it still runs.
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;

@@ -105,7 +105,10 @@ void Hold(PtyProgram& program, milliseconds span, RunFigures& figures) {
 }
 
 void End(const Contender& contender, PtyProgram& program, RunFigures& figures) {
-  const Clock::time_point sent = program.Write(KeyBytes(Key::kEscape, false));
+  // A program that pushed the keyboard protocol gets Escape in its form.
+  const std::string escape =
+      program.Screen().KeyboardFlags() != 0 ? "\x1b[27u" : KeyBytes(Key::kEscape, false);
+  const Clock::time_point sent = program.Write(escape);
   Output ignored;
   const auto ended = program.WaitForEnd(kLongest, ignored);
   if (!ended) throw std::runtime_error(contender.name + " did not end after Escape");
@@ -116,7 +119,7 @@ void End(const Contender& contender, PtyProgram& program, RunFigures& figures) {
 
 RunFigures MeasureRun(const Contender& contender, const RunSettings& settings) {
   const TemporaryFolder folder;
-  PtyProgram program(contender.argv, folder.Path(), kSize, kTerm);
+  PtyProgram program(contender.argv, folder.Path(), kSize, kTerm, settings.keyboard_protocol);
   RunFigures figures;
   StartUp(contender, program, figures);
   if (settings.keys_and_idle) {

@@ -36,7 +36,8 @@ struct RunFigures {
 struct RunSettings {
   std::chrono::milliseconds idle{10000};
   std::chrono::milliseconds hold{2000};
-  bool keys_and_idle = true;  // false: only start-up, the held button and Escape
+  bool keys_and_idle = true;       // false: only start-up, the held button and Escape
+  bool keyboard_protocol = false;  // the terminal model speaks it
 };
 
 // Throws std::runtime_error when the program does not start, show a frame

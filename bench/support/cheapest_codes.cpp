@@ -47,15 +47,19 @@ int BackgroundCode(int colour) {
   return colour < 0 ? 49 : colour < 8 ? 40 + colour : 100 + colour - 8;
 }
 
-// The bytes of `codes` joined by semicolons; a colour past 15 is 38;5;n.
+// The bytes of `codes` joined by semicolons.
 std::size_t JoinedBytes(const std::vector<int>& codes) {
   std::size_t bytes = 0;
   for (const int code : codes) bytes += Digits(code) + 1;
   return codes.empty() ? 0 : bytes - 1;
 }
 
+// A colour past 15 is 38;5;n, a direct one 38;2;r;g;b.
 void AddColour(std::vector<int>& codes, int colour, bool foreground) {
-  if (colour >= 16) {
+  if (colour >= terminal::kRgbColour) {
+    codes.insert(codes.end(),
+                 {foreground ? 38 : 48, 2, colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF});
+  } else if (colour >= 16) {
     codes.insert(codes.end(), {foreground ? 38 : 48, 5, colour});
   } else {
     codes.push_back(foreground ? ForegroundCode(colour) : BackgroundCode(colour));

@@ -2,6 +2,7 @@
 // and its check, reading and setting of ZORVANE.CFG without one.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -57,6 +58,14 @@ Outcome Guarded(Action action) {
   }
 }
 
+// The line after the end that says what became of the file, as a command
+// line tool that leaves a file alone says so.
+Outcome Ended(const zv::ProgramEnd& end, const zv::FilePlace& place) {
+  return {end.code, "",
+          end.saved ? "zorvcfg: saved " + zv::host::FullPath(place.name) + "\n"
+                    : "zorvcfg: nothing saved\n"};
+}
+
 // What was found of the file's name before it was read.
 zv::Findings PlaceFindings(const zv::FilePlace& place) {
   if (place.other_case.empty()) return {};
@@ -69,8 +78,7 @@ Outcome EditOnTerminal(const zv::FilePlace& place) {
     // only then is anything printed.
     const std::unique_ptr<zv::host::Pc> terminal = zv::host::Pc::Open();
     return Guarded([&] {
-      return Outcome{zv::RunProgram(terminal->Services(), place.name, PlaceFindings(place)), "",
-                     ""};
+      return Ended(zv::RunProgram(terminal->Services(), place.name, PlaceFindings(place)), place);
     });
   } catch (const zv::host::PcUnusable& unusable) {
     return {kCannotRun, "", std::string(unusable.what()) + "\n"};

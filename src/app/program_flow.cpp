@@ -36,15 +36,15 @@ std::string UpperText(std::string text) {
   return text;
 }
 
-int RunProgram(const platform::Pc& pc, const std::string& name,
-               const std::vector<std::string>& name_findings) {
+ProgramEnd RunProgram(const platform::Pc& pc, const std::string& name,
+                      const std::vector<std::string>& name_findings) {
   const RunTime run_time(pc);
   const ConfigFileBinding binding(pc.files, name);
   LoadConfig();
   ConfigFindings.insert(ConfigFindings.begin(), name_findings.begin(), name_findings.end());
   EditConfig();
   platform::Console->ClearScreen();
-  return 0;
+  return {0, EditResult != kCancel};
 }
 
 }  // namespace zv

@@ -23,11 +23,16 @@ std::string IntText(int32_t value);
 // a..z to A..Z; every other byte, those above 127 included, as it is.
 std::string UpperText(std::string text);
 
+// How an edit run ended: its exit code, and whether the file was written.
+struct ProgramEnd {
+  int code = 0;
+  bool saved = false;
+};
+
 // Start-up, then bind the file (ZORVANE.CFG unless given), load it, edit
 // it, clear the screen; what was found of the file's name before comes
-// first among the load's findings. Returns the exit code; failures leave
-// as platform::ProgramHalt.
-int RunProgram(const platform::Pc& pc, const std::string& name = "ZORVANE.CFG",
-               const std::vector<std::string>& name_findings = {});
+// first among the load's findings. Failures leave as platform::ProgramHalt.
+ProgramEnd RunProgram(const platform::Pc& pc, const std::string& name = "ZORVANE.CFG",
+                      const std::vector<std::string>& name_findings = {});
 
 }  // namespace zv

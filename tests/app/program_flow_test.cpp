@@ -46,7 +46,9 @@ TEST(ProgramFlow, RunWithoutAFileCreatesNoneAndEndsWithZero) {
   pc.video.Put(1, 1, 'X', 0x4E);
   pc.video.Put(40, 12, 'Y', 0x1F);
   pc.keyboard.Type(kEscape, 0x01);
-  EXPECT_EQ(RunProgram(pc.Services()), 0);
+  const ProgramEnd end = RunProgram(pc.Services());
+  EXPECT_EQ(end.code, 0);
+  EXPECT_FALSE(end.saved);
   EXPECT_EQ(Config, ConfigRecord{});
   EXPECT_TRUE(pc.files.Paths().empty());
   // The screen ends cleared in the attribute found under the cursor at
@@ -55,6 +57,15 @@ TEST(ProgramFlow, RunWithoutAFileCreatesNoneAndEndsWithZero) {
   EXPECT_EQ(pc.video.Attr(40, 12), 0x4E);
   EXPECT_EQ(pc.video.ReadCursor(0).row, 0);
   EXPECT_EQ(pc.video.ReadCursor(0).column, 0);
+}
+
+TEST(ProgramFlow, F10SavesAndSaysSo) {
+  test::FakePc pc;
+  pc.keyboard.Type(0, 0x44);  // F10
+  const ProgramEnd end = RunProgram(pc.Services());
+  EXPECT_EQ(end.code, 0);
+  EXPECT_TRUE(end.saved);
+  EXPECT_TRUE(pc.files.Contents("ZORVANE.CFG").has_value());
 }
 
 TEST(ProgramFlow, SavingOverAReadOnlyFileStopsWith5AndKeepsIt) {

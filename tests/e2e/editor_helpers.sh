@@ -18,8 +18,9 @@ fresh_door() {
 # start_editor [PREFIX]: zorvcfg in the door directory (run through PREFIX,
 # such as a change of user, when given), its standard output and error
 # kept; waits for the first frame, which ends with the path field's help.
+# The pane is $pane_columns x $pane_rows, 80 x 25 unless they are set.
 start_editor() {
-  start_pane "cd '$door' && ${1:-} '$zorvcfg' >'$work/stdout' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60" 80 25
+  start_pane "cd '$door' && ${1:-} '$zorvcfg' >'$work/stdout' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60" "${pane_columns:-80}" "${pane_rows:-25}"
   wait_until "the first frame" pane_has "Enter complete path to your BBS drop file here"
 }
 
@@ -31,6 +32,11 @@ expect_end() {
   wait_exit
   [ "$(exit_status)" = "$1" ] || fail "exit code $(exit_status), expected $1"
   [ ! -s "$work/stdout" ] || fail "standard output: $(cat "$work/stdout")"
+}
+
+# expect_said LINE: what the editor said on standard error after its end.
+expect_said() {
+  [ "$(cat "$work/stderr")" = "$1" ] || fail "standard error '$(cat "$work/stderr")', expected '$1'"
 }
 
 # expect_file NAME LINE...: ZORVANE.CFG holds exactly these lines, each
@@ -64,7 +70,7 @@ row_text() { cells | sed -n "${1}p"; }
 row_has() { row_text "$1" | grep -qF -- "$2"; }
 
 # attr_at X Y: the Attr of a cell, two hex digits.
-attr_at() { cells | sed -n "$((25 + $2))p" | cut -d' ' -f"$1"; }
+attr_at() { cells | sed -n "$(($(tm display -p '#{pane_height}') + $2))p" | cut -d' ' -f"$1"; }
 
 # The eleven items in Tab order: a cell that shows the focus (a field's
 # first position, 07h when focused; a button's hotkey letter, 1Ch when

@@ -31,6 +31,17 @@ expect_end 0
 expect_file "F10 at once" 'C:\BBS\' 2 10 5 2 4 1 ZOR N
 [ "$(stat -c %s "$cfg")" = 36 ] || fail "F10 at once wrote $(stat -c %s "$cfg") bytes"
 expect_door_holds ZORVANE.CFG
+expect_said "zorvcfg: saved $(realpath "$door")/ZORVANE.CFG"
+
+# A save through a link names the file written.
+fresh_door
+existing_file
+mv "$cfg" "$door/real.cfg"
+ln -s real.cfg "$cfg"
+start_editor
+keys F10
+expect_end 0
+expect_said "zorvcfg: saved $(realpath "$door")/real.cfg"
 
 # Leaving without saving, after edits, with and without a file.
 leave() {
@@ -56,6 +67,7 @@ for way in Escape Alt+A click; do
     wait_until "the path emptied ($way, $start)" row_has 7 "file ····"
     leave "$way"
     expect_end 0
+    expect_said "zorvcfg: nothing saved"
     if [ "$start" = existing ]; then
       expect_file "$way after edits" 'D:\DOORS\ZV\' 3 20 7 0 2 5 AB Y
       [ "$(file_facts)" = "$before" ] || fail "$way: the file was touched: $(file_facts)"

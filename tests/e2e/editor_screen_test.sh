@@ -73,4 +73,44 @@ shown=$(perl -0777 -ne 'exit 1 unless /RUN-START(.*?)RUN-END/s;
   ($text = $1) =~ s/\e\[[0-9;?]*[ -\/]*[@-~]//g; $text =~ s/[\r\n]//g; print $text' \
   "$work/terminal.log") || fail "the marks are not in the log of the pane's output"
 [ -z "$shown" ] || fail "the editor wrote '$shown' to the terminal before error 106"
+
+# NO_COLOR gives the monochrome look: reverse, bright and underline, no
+# colour at all; ZORVCFG_COLORS=ansi the sixteen ANSI colours, =vga the VGA
+# palette's own values.
+sgr_of_first_frame() { tm capture-pane -e -p | grep -o $'\e\[[0-9;]*m' | sort -u | tr '\n' ' '; }
+fresh_door
+start_editor "env NO_COLOR=1"
+sgr=$(sgr_of_first_frame)
+[[ "$sgr" == *$'\e[7m'* ]] || fail "NO_COLOR: no reverse in $(printf %q "$sgr")"
+[[ ! "$sgr" =~ (\[|\;)(3[0-8]|4[0-8]|9[0-7]|10[0-7])(\;|m) ]] || fail "NO_COLOR: colours in $(printf %q "$sgr")"
+keys Escape
+expect_end 0
+for setting in "ansi 97m" "vga 38;2;255;255;255m"; do
+  fresh_door
+  start_editor "env ZORVCFG_COLORS=${setting% *}"
+  sgr=$(sgr_of_first_frame)
+  [[ "$sgr" == *"${setting#* }"* ]] || fail "ZORVCFG_COLORS=${setting% *}: $(printf %q "$sgr")"
+  [[ ! "$sgr" =~ 38\;5 ]] || fail "ZORVCFG_COLORS=${setting% *}: 256 colours in $(printf %q "$sgr")"
+  keys Escape
+  expect_end 0
+done
+
+# The C locale on a terminal that decodes UTF-8 (tmux): the probe finds it
+# does, and the frame is drawn in UTF-8 as in a UTF-8 locale. With
+# ZORVCFG_CHARSET=ascii not one byte above 7Fh is written.
+fresh_door
+start_editor "env LC_ALL=C"
+pane_has "╔═══" || fail "C locale on a UTF-8 terminal: no UTF-8 frame"
+keys Escape
+expect_end 0
+fresh_door
+rm -f "$work/ascii.log"
+start_pane "sleep 0.5; cd '$door' && env ZORVCFG_CHARSET=ascii '$zorvcfg' 2>'$work/stderr'; echo \$? >'$work/status'; sleep 60" 80 25
+tm pipe-pane -o "cat >'$work/ascii.log'"
+wait_until "the ASCII frame" pane_has "Enter complete path to your BBS drop file here"
+keys Escape
+wait_exit
+if LC_ALL=C grep -q $'[\x80-\xff]' "$work/ascii.log"; then
+  fail "ZORVCFG_CHARSET=ascii wrote bytes above 7Fh: $(LC_ALL=C grep -o $'[\x80-\xff]' "$work/ascii.log" | head -3 | od -An -tx1)"
+fi
 echo "editor screen: ok"

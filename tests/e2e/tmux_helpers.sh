@@ -1,5 +1,8 @@
 # Shared by the tmux tests: a private tmux server, waiting with a deadline,
 # and clean-up. Source it; $sock names the server.
+# The colour and character settings of the environment the tests run in
+# stay out of them.
+unset COLORTERM NO_COLOR ZORVCFG_COLORS ZORVCFG_CHARSET ZORVCFG_META
 sock="zv-$(basename "$0" .sh)-$$"
 work=$(mktemp -d)
 
@@ -22,13 +25,13 @@ fail() {
   exit 1
 }
 
-# start_pane COMMAND [COLUMNS ROWS]: a pane (80 x 24 unless given) running
+# start_pane COMMAND [COLUMNS ROWS]: a pane (80 x 25 unless given) running
 # COMMAND under sh. A server
 # just killed on the same socket may still be going away, so a failed start
 # is tried again.
 start_pane() {
   for _ in 1 2 3 4 5; do
-    if tm -f /dev/null new-session -d -x "${2:-80}" -y "${3:-24}" "$1" 2>/dev/null; then
+    if tm -f /dev/null new-session -d -x "${2:-80}" -y "${3:-25}" "$1" 2>/dev/null; then
       tm set -g escape-time 0
       return 0
     fi

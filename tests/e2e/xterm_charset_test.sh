@@ -2,8 +2,9 @@
 # show_picture in an xterm in its 8-bit mode (no UTF-8) under Xvfb. In a
 # Latin-1 locale the picture carries no byte that such a terminal takes as
 # a question: nothing comes back, and only the key typed ends the tool. In
-# the C locale the picture stays UTF-8, whose C1 bytes make the terminal
-# answer (the answer ends the tool): nothing of it reaches the shell. Where
+# the C locale the start-up asks the terminal whether it decodes UTF-8; it
+# does not, so the picture is drawn as there: no byte the terminal takes as
+# a question, only the key ends the tool, nothing reaches the shell. Where
 # X cannot start the test says so and passes as skipped.
 set -u
 tool="$2/show_picture"
@@ -26,20 +27,24 @@ run_in_xterm() {
      timeout 1 dd bs=1 of='$work/left' 2>/dev/null; touch '$work/read'"
 }
 
+# ended_by_key WHAT: the tool, running until x is typed, and nothing left
+# for the shell.
+ended_by_key() {
+  sleep 0.5
+  [ ! -e "$work/rc" ] || fail "$1: the tool ended before a key: $(cat "$work/out")"
+  xdotool key x
+  wait_until "the shell to have read" test -e "$work/read"
+  grep -q "done, key 78" "$work/out" || fail "$1: not ended by x: $(cat "$work/out")"
+  [ ! -s "$work/left" ] || fail "$1: left for the shell: $(od -An -c "$work/left")"
+}
+
 run_in_xterm en_US.ISO-8859-1
 # The picture's bytes take a moment to arrive; an answer to them would end
 # the tool at once.
-sleep 0.5
-[ ! -e "$work/rc" ] || fail "Latin-1: the tool ended before a key: $(cat "$work/out")"
-xdotool key x
-wait_until "the shell to have read" test -e "$work/read"
-grep -q "done, key 78" "$work/out" || fail "Latin-1: not ended by x: $(cat "$work/out")"
-[ ! -s "$work/left" ] || fail "Latin-1: left for the shell: $(od -An -c "$work/left")"
+ended_by_key "Latin-1"
 stop_xterm
 
 run_in_xterm C
-wait_until "the terminal's answer to end the tool" test -e "$work/rc"
-wait_until "the shell to have read" test -e "$work/read"
-grep -q "done, key 1b" "$work/out" || fail "C: not ended by an answer: $(cat "$work/out")"
-[ ! -s "$work/left" ] || fail "C: the answer reached the shell: $(od -An -c "$work/left")"
-echo "xterm_charset: no answers in Latin-1, none left for the shell in C"
+ended_by_key "C"
+stop_xterm
+echo "xterm_charset: no answers in Latin-1 nor in C on a terminal that does not decode UTF-8"

@@ -59,6 +59,10 @@ void VtModel::Execute(std::string_view params, std::string_view middle, char fin
     if (!known) unknown_.push_back(whole);
     return;
   }
+  if (final_byte == 'u' && (lead == '?' || lead == '>' || lead == '<')) {
+    KeyboardProtocol(lead, n);
+    return;
+  }
   if (Query(params, final_byte)) return;
   if (!is_private && middle.empty() && (Move(n, final_byte) || Edit(n, final_byte))) return;
   unknown_.push_back(whole);
@@ -86,6 +90,17 @@ bool VtModel::PrivateMode(int mode, bool on) {
       return true;
     default:
       return ShowsNothing(mode);
+  }
+}
+
+void VtModel::KeyboardProtocol(char lead, const std::vector<int>& n) {
+  if (!speaks_keyboard_protocol_) return;
+  if (lead == '?') {
+    replies_ += "\x1b[?" + std::to_string(KeyboardFlags()) + "u";
+  } else if (lead == '>') {
+    keyboard_flags_.push_back(n[0]);
+  } else if (!keyboard_flags_.empty()) {
+    keyboard_flags_.pop_back();
   }
 }
 
@@ -233,6 +248,10 @@ void VtModel::Sgr(const std::vector<int>& codes) {
     } else if ((code == 38 || code == 48) && i + 2 < codes.size() && codes[i + 1] == 5) {
       (code == 38 ? pen_.foreground : pen_.background) = codes[i + 2];
       i += 2;
+    } else if ((code == 38 || code == 48) && i + 4 < codes.size() && codes[i + 1] == 2) {
+      (code == 38 ? pen_.foreground : pen_.background) =
+          terminal::kRgbColour | codes[i + 2] << 16 | codes[i + 3] << 8 | codes[i + 4];
+      i += 4;
     } else {
       unknown_.push_back("SGR " + std::to_string(code));
     }

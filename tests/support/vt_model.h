@@ -39,6 +39,11 @@ class VtModel {
   const Pen& CurrentPen() const { return pen_; }
   // Cursor keys send ESC O instead of ESC [ (DECCKM).
   bool ApplicationCursorKeys() const { return application_keys_; }
+  // A terminal that speaks the keyboard protocol: answers CSI ? u with its
+  // flags and keeps what CSI > n u pushes and CSI < u pops. Others take
+  // those sequences as nothing.
+  void SpeakKeyboardProtocol() { speaks_keyboard_protocol_ = true; }
+  int KeyboardFlags() const { return keyboard_flags_.empty() ? 0 : keyboard_flags_.back(); }
   // Control sequences the model does not know, and raw control bytes.
   const std::vector<std::string>& Unknown() const { return unknown_; }
   std::string LastShapeCode() const { return shape_code_; }
@@ -72,6 +77,7 @@ class VtModel {
                const std::string& whole);
   bool PrivateMode(int mode, bool on);
   bool Query(std::string_view params, char final_byte);
+  void KeyboardProtocol(char lead, const std::vector<int>& n);
   bool Edit(const std::vector<int>& n, char final_byte);
   bool Move(const std::vector<int>& n, char final_byte);
   void Sgr(const std::vector<int>& codes);
@@ -93,6 +99,8 @@ class VtModel {
   bool wrap_pending_ = false;
   bool insert_mode_ = false;
   bool application_keys_ = false;
+  bool speaks_keyboard_protocol_ = false;
+  std::vector<int> keyboard_flags_;  // the protocol's stack of flags
   bool line_drawing_ = false;
   int top_ = 1, bottom_;
   char32_t last_glyph_ = U' ';

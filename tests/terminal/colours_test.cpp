@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "terminal/presenter/vga_palette.h"
+
 namespace zv::terminal {
 namespace {
 
@@ -52,11 +54,49 @@ TEST(Colours, ChangesSendOnlyWhatDiffers) {
   EXPECT_EQ(SgrChange(pen(0x8F, ColourDepth::kNone), pen(0x07, ColourDepth::kNone)), "\x1b[0m");
 }
 
-TEST(Colours, DepthFromTheColourCount) {
-  EXPECT_EQ(DepthFor(0), ColourDepth::kNone);
-  EXPECT_EQ(DepthFor(8), ColourDepth::kEight);
-  EXPECT_EQ(DepthFor(16), ColourDepth::kSixteen);
-  EXPECT_EQ(DepthFor(256), ColourDepth::kSixteen);
+// The VGA palette's values, and the cube and grey entries nearest to them
+// as a person sees colours (a nearest by index or by plain RGB distance
+// would take 244 for 7 and 59 for 8).
+TEST(Colours, VgaColoursDirectAndAsTheNearestOf256) {
+  struct Case {
+    uint8_t attr;
+    const char* direct;
+    const char* indexed;
+  };
+  const Case cases[] = {
+      {0x07, "\x1b[0;38;2;170;170;170;48;2;0;0;0m", "\x1b[0;38;5;248;48;5;16m"},
+      {0x7F, "\x1b[0;38;2;255;255;255;48;2;170;170;170m", "\x1b[0;38;5;231;48;5;248m"},
+      {0x7E, "\x1b[0;38;2;255;255;85;48;2;170;170;170m", "\x1b[0;38;5;227;48;5;248m"},
+      {0x1C, "\x1b[0;38;2;255;85;85;48;2;0;0;170m", "\x1b[0;38;5;203;48;5;19m"},
+      {0x78, "\x1b[0;38;2;85;85;85;48;2;170;170;170m", "\x1b[0;38;5;240;48;5;248m"},
+      {0xE6, "\x1b[0;5;38;2;170;85;0;48;2;170;85;0m", "\x1b[0;5;38;5;130;48;5;130m"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SgrChange(std::nullopt, PenFor(c.attr, ColourDepth::kDirect)), c.direct)
+        << int(c.attr);
+    EXPECT_EQ(SgrChange(std::nullopt, PenFor(c.attr, ColourDepth::k256)), c.indexed) << int(c.attr);
+  }
+  EXPECT_EQ(SgrChange(PenFor(0x7F, ColourDepth::k256), PenFor(0x70, ColourDepth::k256)),
+            "\x1b[38;5;16m");
+}
+
+TEST(Colours, Nearest256LeavesTheTerminalsOwnSixteenOut) {
+  const int nearest[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+  for (int colour = 0; colour < 16; ++colour)
+    EXPECT_EQ(Nearest256(VgaRgb(colour)), nearest[colour]) << colour;
+  EXPECT_EQ(Nearest256(0x808080), 244);
+}
+
+// With eight colours a bright colour on its own dark one (the hotkey
+// letters, 7Fh) would vanish where bold does not brighten: black or white
+// instead, bold kept; the Linux console brightens bold, so bold alone.
+TEST(Colours, EightColoursKeepBrightTextOffItsBackground) {
+  EXPECT_EQ(SgrChange(std::nullopt, PenFor(0x7F, ColourDepth::kEight)), "\x1b[0;1;30;47m");
+  EXPECT_EQ(SgrChange(std::nullopt, PenFor(0x19, ColourDepth::kEight)), "\x1b[0;1;37;44m");
+  EXPECT_EQ(SgrChange(std::nullopt, PenFor(0x7F, ColourDepth::kEightBrightBold)),
+            "\x1b[0;1;37;47m");
+  EXPECT_EQ(SgrChange(std::nullopt, PenFor(0x77, ColourDepth::kEight)), "\x1b[0;37;47m")
+      << "the PC too shows nothing there";
 }
 
 }  // namespace

@@ -147,6 +147,28 @@ const KeyCase kFunctionKeys[] = {
 INSTANTIATE_TEST_SUITE_P(FunctionKeys, KeyCodesFromBytes, ::testing::ValuesIn(kFunctionKeys),
                          CaseName);
 
+// The keyboard protocol's CSI code ; modifiers u (its first level): the same
+// answers as the legacy bytes; its private keys and replies give none.
+const KeyCase kUnambiguousKeys[] = {
+    {"Escape", "\x1b[27u", {kEscape}},
+    {"EscapeWithAModifier", "\x1b[27;2u", {kEscape}},
+    {"AltLetters", "\x1b[115;3u\x1b[103;3u\x1b[112;4u", {kAltS, AltLetter('G'), kAltP}},
+    {"CtrlLetters", "\x1b[99;5u\x1b[108;5u\x1b[122;5u", {Ctrl('C'), Ctrl('L'), Ctrl('Z')}},
+    {"CtrlBracketIsEscapeCtrlBackslashItsByte", "\x1b[91;5u\x1b[92;5u\x1b[49;5u", {kEscape, 0x1C}},
+    {"EnterTabBackspace", "\x1b[13u\x1b[9u\x1b[127u", {kEnter, kTab, kBackspace}},
+    {"ShiftTab", "\x1b[9;2u", {kShiftTab}},
+    {"AltTabAndBackspace", "\x1b[9;3u\x1b[127;3u", {test::kAltTab, test::kAltBackspace}},
+    {"PlainAndShiftedText", "\x1b[97u\x1b[97;2u", {'a', 'A'}},
+    {"AltDigit", "\x1b[49;3u", {test::AltDigitRow(0)}},
+    {"ProtocolKeysAndRepliesGiveNothing",
+     "\x1b[57399u\x1b[?1u\x1b[u"
+     "x",
+     {'x'}},
+    {"LegacyKeysStillDecode", "\x1b[21~\x1b[1;5D\x1b[A", {kF10, kCtrlLeft, kUp}},
+};
+INSTANTIATE_TEST_SUITE_P(Unambiguous, KeyCodesFromBytes, ::testing::ValuesIn(kUnambiguousKeys),
+                         CaseName);
+
 // Nothing unknown or broken yields a key, and what follows still decodes.
 const KeyCase kGarbage[] = {
     {"UnknownTilde", "\x1b[99~x", {'x'}},
@@ -194,6 +216,31 @@ TEST(KeyDecoderDialect, EightBitCharactersComeFromTheirSet) {
       "A\xc3\xa9",
       0, out);
   EXPECT_EQ(KeyCodes(out), (Codes{0x82, 0x81, 0x9C, kUp}));
+}
+
+// ZORVCFG_META=8bit: Alt+g arrives as g with bit 7 set, "ç" (C3 A7 in
+// UTF-8, E7h in Latin-1), Alt+S as "Ó"; whole or cut between the bytes.
+// Without the setting "ç" is typed as itself.
+TEST(KeyDecoderDialect, AltAsTheEighthBitOnlyWhereSaid) {
+  const Codes alt_g_s_then_e_acute{AltLetter('G'), kAltS, AltLetter('E')};
+  KeyDecoder utf8({.meta_bit = true});
+  std::vector<InputEvent> out;
+  utf8.Feed("\xc3\xa7\xc3\xb3\xc3\xa5", 0, out);
+  EXPECT_EQ(KeyCodes(out), alt_g_s_then_e_acute);
+  out.clear();
+  for (const char byte : std::string("\xc3\xa7\xc3\xb3\xc3\xa5"))
+    utf8.Feed(std::string(1, byte), 0, out);
+  EXPECT_EQ(KeyCodes(out), alt_g_s_then_e_acute) << "byte by byte";
+  KeyDecoder latin1({.charset = CharsetNamed("ISO-8859-1"), .meta_bit = true});
+  out.clear();
+  latin1.Feed("\xe7\xf3", 0, out);
+  EXPECT_EQ(KeyCodes(out), (Codes{AltLetter('G'), kAltS}));
+  EXPECT_EQ(KeyCodes(FeedWhole("\xc3\xa7\xe2\x96\x91")), (Codes{0x87, 0xB0}))
+      << "without the setting, ç and ░ are characters";
+  KeyDecoder utf8_other({.meta_bit = true});
+  out.clear();
+  utf8_other.Feed("\xe2\x96\x91", 0, out);
+  EXPECT_EQ(KeyCodes(out), Codes{0xB0}) << "characters past U+00FF stay characters";
 }
 
 TEST(KeyDecoderAnswers, GreyKeysCarryE0AndTheHeldModifiers) {

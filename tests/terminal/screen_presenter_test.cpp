@@ -157,20 +157,65 @@ TEST(PresenterCursorCodes, LinuxConsoleAndPlainTerminals) {
   EXPECT_EQ(plain.Present(cells, {{1, 1}, CursorShape::kUnderline}), "");
 }
 
-TEST_F(PresenterTest, LargerTerminalKeepsTheRestBlankAndShortOneIsClipped) {
-  ScreenPresenter wide(colours_, CursorCodes::kDecscusr, kDepth, 100, 30);
-  VtModel big(100, 30);
-  big.Feed(wide.Present(cells_, {{1, 1}, CursorShape::kUnderline}));
-  EXPECT_EQ(big.At(81, 1), test::VtCell{});
-  EXPECT_EQ(big.At(1, 25), test::VtCell{});
-  EXPECT_EQ(big.At(80, 24).glyph, U'░');
+// The PC's 80 x 25 picture: a grey top row, the backdrop, a mark at the
+// corners of row 5 and on row 24.
+std::vector<uint8_t> FullPicture() {
+  std::vector<uint8_t> cells(80 * kPictureRows * 2);
+  for (std::size_t i = 0; i < cells.size(); i += 2) {
+    cells[i] = 0xB0;
+    cells[i + 1] = i < 160 ? 0x70 : 0x1F;
+  }
+  const auto put = [&cells](int x, int y, char ch) {
+    cells[std::size_t((y - 1) * 80 + x - 1) * 2] = uint8_t(ch);
+  };
+  put(1, 5, 'A');
+  put(80, 5, 'B');
+  put(40, 24, 'S');
+  return cells;
+}
 
-  wide.Resize(80, 20);
-  VtModel short_one(80, 20);
-  short_one.Feed(wide.Present(cells_, {{1, 22}, CursorShape::kUnderline}));
-  EXPECT_EQ(short_one.At(80, 20).glyph, U'░');
-  EXPECT_FALSE(short_one.CursorVisible());
-  EXPECT_TRUE(short_one.Unknown().empty());
+// Above 80 x 25 the picture is centred and the surround is blank in the
+// backdrop's colours, never the terminal's default.
+TEST(PresenterLayout, LargerTerminalCentresThePictureInTheBackdropsColour) {
+  const std::vector<uint8_t> cells = FullPicture();
+  ScreenPresenter wide(ColourDepth::kSixteen, CursorCodes::kDecscusr, kPictureRows, 120, 40);
+  VtModel big(120, 40);
+  big.Feed(wide.Present(cells, {{2, 5}, CursorShape::kUnderline}));
+  EXPECT_EQ(big.At(21, 12).glyph, U'A');
+  EXPECT_EQ(big.At(100, 12).glyph, U'B');
+  EXPECT_EQ(big.At(60, 31).glyph, U'S');
+  EXPECT_EQ(big.At(21, 8).pen, PenFor(0x70, ColourDepth::kSixteen)) << "row 1 at row 8";
+  const test::VtCell surround{U' ', PenFor(0x1F, ColourDepth::kSixteen)};
+  for (const Position at :
+       {Position{1, 1}, Position{20, 12}, Position{101, 12}, Position{120, 40}, Position{60, 33}})
+    EXPECT_EQ(big.At(at.x, at.y), surround) << at.x << "," << at.y;
+  EXPECT_EQ(big.CursorX(), 22);
+  EXPECT_EQ(big.CursorY(), 12);
+  EXPECT_TRUE(big.Unknown().empty());
+}
+
+// Below 25 rows the rows without content go: row 1, then 25 and 24, then
+// 4; the cursor on a row that is not shown is hidden.
+TEST(PresenterLayout, ShortTerminalLeavesOutTheEmptyRows) {
+  const std::vector<uint8_t> cells = FullPicture();
+  ScreenPresenter presenter(ColourDepth::kSixteen, CursorCodes::kDecscusr, kPictureRows, 80, 24);
+  for (const int rows : {24, 23, 22, 21}) {
+    presenter.Resize(80, rows);
+    VtModel vt(80, rows);
+    vt.Feed(presenter.Present(cells, {{2, 5}, CursorShape::kUnderline}));
+    const int row_of_5 = rows == 21 ? 3 : 4;
+    EXPECT_EQ(vt.At(1, row_of_5).glyph, U'A') << rows;
+    EXPECT_EQ(vt.At(80, row_of_5).glyph, U'B') << rows;
+    if (rows >= 23) {
+      EXPECT_EQ(vt.At(40, 23).glyph, U'S') << "row 24 at " << rows;
+    }
+    EXPECT_EQ(vt.At(1, 1).pen, PenFor(0x1F, ColourDepth::kSixteen)) << "row 1 is gone at " << rows;
+    EXPECT_EQ(vt.CursorY(), row_of_5) << rows;
+    EXPECT_TRUE(vt.CursorVisible());
+    vt.Feed(presenter.Present(cells, {{2, 1}, CursorShape::kUnderline}));
+    EXPECT_FALSE(vt.CursorVisible()) << rows;
+    EXPECT_TRUE(vt.Unknown().empty());
+  }
 }
 
 TEST_F(PresenterTest, InvalidateAndNoticeBringTheWholePictureBack) {

@@ -8,7 +8,7 @@ namespace {
 struct TraitsCase {
   const char* name;
   TerminfoAnswers answers;
-  int colours;
+  ColourDepth colours;
   bool linux_console = false;
   bool mouse = false;
   CursorCodes cursor = CursorCodes::kNone;
@@ -21,6 +21,7 @@ struct Terminfo {
   bool kmous = false;
   bool ss = false;
   bool tmux = false;
+  bool screen = false;
   const char* kcbt = "\x1b[Z";
 };
 
@@ -32,6 +33,7 @@ TerminfoAnswers Answers(const Terminfo& t) {
   answers.mouse_key = t.kmous;
   answers.cursor_style = t.ss;
   answers.inside_tmux = t.tmux;
+  answers.inside_screen = t.screen;
   answers.back_tab = t.kcbt;
   return answers;
 }
@@ -40,37 +42,45 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
   const TraitsCase cases[] = {
       {.name = "xterm says 8 but has 16",
        .answers = Answers({.term = "xterm", .colours = 8, .kmous = true}),
-       .colours = 16,
+       .colours = ColourDepth::kSixteen,
        .mouse = true,
        .cursor = CursorCodes::kDecscusr},
       {.name = "xterm under tmux is taken at its word",
        .answers = Answers({.term = "xterm", .colours = 8, .kmous = true, .tmux = true}),
-       .colours = 8,
+       .colours = ColourDepth::kEight,
        .mouse = true,
        .cursor = CursorCodes::kDecscusr},
-      {.name = "256 colours use the 16",
+      {.name = "256 colours take the nearest to the VGA's",
        .answers = Answers({.term = "xterm-256color", .colours = 256, .kmous = true}),
-       .colours = 16,
+       .colours = ColourDepth::k256,
        .mouse = true,
        .cursor = CursorCodes::kDecscusr},
       {.name = "tmux with cursor styles",
        .answers = Answers({.term = "tmux-256color", .colours = 256, .kmous = true, .ss = true}),
-       .colours = 16,
+       .colours = ColourDepth::k256,
        .mouse = true,
        .cursor = CursorCodes::kDecscusr},
       {.name = "screen: 8 colours, no styles",
        .answers = Answers({.term = "screen", .colours = 8, .kmous = true}),
-       .colours = 8,
+       .colours = ColourDepth::kEight,
+       .mouse = true},
+      {.name = "GNU screen: no mouse, so that one Escape acts",
+       .answers = Answers({.term = "screen", .colours = 8, .kmous = true, .screen = true}),
+       .colours = ColourDepth::kEight},
+      {.name = "tmux started inside GNU screen keeps the mouse",
+       .answers = Answers(
+           {.term = "tmux-256color", .colours = 256, .kmous = true, .tmux = true, .screen = true}),
+       .colours = ColourDepth::k256,
        .mouse = true},
       {.name = "Linux console: its own cursor codes, ESC TAB for Shift+Tab",
        .answers = Answers({.term = "linux", .colours = 8, .kcbt = "\x1b\t"}),
-       .colours = 8,
+       .colours = ColourDepth::kEightBrightBold,
        .linux_console = true,
        .cursor = CursorCodes::kLinuxConsole,
        .escape_tab_is_shift_tab = true},
       {.name = "vt100 has no colours",
        .answers = Answers({.term = "vt100", .kcbt = ""}),
-       .colours = 0},
+       .colours = ColourDepth::kNone},
   };
   for (const auto& c : cases) {
     const TerminalTraits traits = DescribeTerminal(c.answers);
@@ -79,6 +89,71 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
     EXPECT_EQ(traits.mouse, c.mouse) << c.name;
     EXPECT_EQ(CursorCodesFor(traits), c.cursor) << c.name;
     EXPECT_EQ(traits.escape_tab_is_shift_tab, c.escape_tab_is_shift_tab) << c.name;
+  }
+}
+
+// COLORTERM, terminfo's RGB, ZORVCFG_COLORS and NO_COLOR over the colour
+// count.
+TEST(TerminalTraits, ColoursFromTheEnvironment) {
+  struct Case {
+    const char* name;
+    int colours;
+    const char* colorterm = "";
+    bool rgb = false;
+    const char* setting = "";
+    const char* no_color = "";
+    ColourDepth depth;
+  };
+  const Case cases[] = {
+      {.name = "COLORTERM truecolor",
+       .colours = 256,
+       .colorterm = "truecolor",
+       .depth = ColourDepth::kDirect},
+      {.name = "COLORTERM 24bit",
+       .colours = 8,
+       .colorterm = "24bit",
+       .depth = ColourDepth::kDirect},
+      {.name = "COLORTERM of another kind",
+       .colours = 256,
+       .colorterm = "yes",
+       .depth = ColourDepth::k256},
+      {.name = "terminfo RGB", .colours = 256, .rgb = true, .depth = ColourDepth::kDirect},
+      {.name = "NO_COLOR",
+       .colours = 256,
+       .colorterm = "truecolor",
+       .no_color = "1",
+       .depth = ColourDepth::kNone},
+      {.name = "ZORVCFG_COLORS=vga", .colours = 8, .setting = "vga", .depth = ColourDepth::kDirect},
+      {.name = "ZORVCFG_COLORS=ansi",
+       .colours = 256,
+       .colorterm = "truecolor",
+       .setting = "ansi",
+       .depth = ColourDepth::kSixteen},
+      {.name = "ZORVCFG_COLORS=ansi without colours in terminfo",
+       .colours = -1,
+       .setting = "ansi",
+       .depth = ColourDepth::kSixteen},
+      {.name = "ZORVCFG_COLORS=mono",
+       .colours = 256,
+       .setting = "mono",
+       .depth = ColourDepth::kNone},
+      {.name = "ZORVCFG_COLORS over NO_COLOR",
+       .colours = 256,
+       .setting = "vga",
+       .no_color = "1",
+       .depth = ColourDepth::kDirect},
+      {.name = "an unknown ZORVCFG_COLORS counts as none",
+       .colours = 256,
+       .setting = "VGA",
+       .depth = ColourDepth::k256},
+  };
+  for (const auto& c : cases) {
+    TerminfoAnswers answers = Answers({.term = "xterm-256color", .colours = c.colours});
+    answers.colorterm = c.colorterm;
+    answers.direct_colour = c.rgb;
+    answers.colours_setting = c.setting;
+    answers.no_color = c.no_color;
+    EXPECT_EQ(DescribeTerminal(answers).colours, c.depth) << c.name;
   }
 }
 

@@ -21,9 +21,7 @@ std::string Plain(std::string_view name) {
 }
 
 bool IsUtf8OrAscii(std::string_view codeset) {
-  const std::string plain = Plain(codeset);
-  return plain.empty() || plain == "UTF8" || plain == "ANSIX3.41968" || plain == "ASCII" ||
-         plain == "USASCII";
+  return Plain(codeset) == "UTF8" || IsPlainAscii(codeset);
 }
 
 // The locale name that decides the character type, as setlocale reads the
@@ -71,6 +69,17 @@ std::optional<Charset::CodePoints> CodePointsOf(std::string_view codeset) {
 }
 
 }  // namespace
+
+bool IsPlainAscii(std::string_view codeset) {
+  const std::string plain = Plain(codeset);
+  return plain.empty() || plain == "ANSIX3.41968" || plain == "ASCII" || plain == "USASCII";
+}
+
+Charset Charset::Ascii() {
+  CodePoints code_points{};
+  for (char32_t byte = 0x20; byte < 0x7F; ++byte) code_points[byte] = byte;
+  return EightBit(code_points);
+}
 
 Charset Charset::EightBit(const CodePoints& code_points) {
   Charset charset;

@@ -14,6 +14,8 @@ class Charset {
   using CodePoints = std::array<char32_t, 256>;
 
   static Charset Utf8() { return Charset(); }
+  // Plain ASCII, 20h..7Eh: a terminal that shows nothing else.
+  static Charset Ascii();
   // An 8-bit set given by the code point of each byte; 0 for none.
   static Charset EightBit(const CodePoints& code_points);
 
@@ -38,6 +40,10 @@ class Charset {
 // byte by byte, as the C library converts it; UTF-8 for a name it does not
 // know.
 Charset CharsetNamed(std::string_view codeset);
+
+// True for the plain ASCII of the C and POSIX locales, which says nothing of
+// what the terminal decodes.
+bool IsPlainAscii(std::string_view codeset);
 
 // The codeset of the locale that LC_ALL, LC_CTYPE and LANG name; the C
 // locale's when none is set or the one named is not installed.

@@ -8,6 +8,7 @@
 #include "platform/keyboard_bios.h"
 #include "terminal/decoder/mouse_reports.h"
 #include "terminal/decoder/scan_codes.h"
+#include "terminal/decoder/unambiguous_keys.h"
 
 namespace zv::terminal::decode {
 namespace {
@@ -168,6 +169,11 @@ std::optional<InputEvent> Meaning(const Parameters& p, char final_byte, uint8_t 
   if (p.marker != 0) return std::nullopt;  // replies to queries, private reports
   if (final_byte == '~' && p.count == 1 && (p.value[0] == 200 || p.value[0] == 201)) {
     return PasteMark{p.value[0] == 200};
+  }
+  if (final_byte == 'u') {
+    if (p.count < 1) return std::nullopt;
+    if (auto key = UnambiguousKey(p.value[0], ModifiersOf(p.value[1]) | held)) return *key;
+    return std::nullopt;
   }
   if (auto key = KeyMeaning(p, final_byte, held)) return *key;
   return std::nullopt;

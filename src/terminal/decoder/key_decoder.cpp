@@ -3,6 +3,7 @@
 #include "platform/keyboard_bios.h"
 #include "terminal/decoder/csi_sequences.h"
 #include "terminal/decoder/eight_bit_input.h"
+#include "terminal/decoder/meta_bit_input.h"
 #include "terminal/decoder/plain_keys.h"
 #include "terminal/decoder/scan_codes.h"
 #include "terminal/decoder/utf8_input.h"
@@ -56,6 +57,9 @@ decode::Step KeyDecoder::ParseOne(std::string_view bytes) const {
   if (first == kCsi) return After(1, decode::ParseCsi(bytes.substr(1)));
   if (first == kSs3) return After(1, decode::ParseSs3(bytes.substr(1)));
   if (first >= 0x80) {
+    if (dialect_.meta_bit) {
+      if (auto alt = decode::ParseMetaBit(bytes, dialect_.charset.IsUtf8())) return *alt;
+    }
     if (dialect_.charset.IsUtf8()) return decode::ParseUtf8(bytes);
     return decode::Took(1, decode::EightBitPress(first, dialect_.charset));
   }

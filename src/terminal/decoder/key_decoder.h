@@ -20,6 +20,8 @@ struct KeyDialect {
   Charset charset = Charset::Utf8();  // of the typed characters
   // ESC TAB is the terminal's Shift+Tab (the Linux console's), not Alt+Tab.
   bool escape_tab_is_shift_tab = false;
+  // Alt sets the eighth bit of the key's character (ZORVCFG_META=8bit).
+  bool meta_bit = false;
 };
 
 class KeyDecoder {

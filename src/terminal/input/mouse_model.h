@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 #include "platform/mouse_driver.h"
 #include "platform/pc_facts.h"
@@ -25,6 +26,11 @@ class MouseModel {
   // Positions are kept inside a screen of `columns` x `rows` cells, as a
   // driver keeps its pointer on the screen.
   MouseModel(int columns, int rows);
+
+  // Where a report's terminal cell is in the picture: the terminal may show
+  // it moved or with rows left out.
+  using PositionMap = std::function<void(int& column, int& row)>;
+  void MapPositions(PositionMap map) { map_ = std::move(map); }
 
   void Add(const MouseReport& report);
   // A key press: a button still held then lost its release.
@@ -61,6 +67,7 @@ class MouseModel {
   static constexpr std::size_t kMostWaiting = 64;
 
   int columns_, rows_;
+  PositionMap map_;
   std::deque<Waiting> waiting_;
   uint16_t held_ = 0;
   uint16_t unseen_ = 0;               // held buttons pressed since the last look

@@ -31,6 +31,11 @@ void TtyInput::Pump() {
   Route();
 }
 
+void TtyInput::Preload(std::string_view bytes) {
+  decoder_.Feed(bytes, now_ms_(), events_);
+  Route();
+}
+
 bool TtyInput::ReadOnce() {
   pollfd entry{fd_, POLLIN, 0};
   if (poll(&entry, 1, 0) <= 0) return false;
@@ -61,6 +66,9 @@ void TtyInput::Route() {
     const std::optional<InputEvent> kept = Kept(read);
     if (!kept) continue;
     const InputEvent& event = *kept;
+    if (const auto* typed = std::get_if<KeyPress>(&event);
+        typed && intercept_ && intercept_(*typed))
+      continue;
     const bool key = std::holds_alternative<KeyPress>(event);
     if (!report_waiting_ && key) mouse_.AddKeyPress();
     if (!report_waiting_ && !key && waiting_.empty()) {

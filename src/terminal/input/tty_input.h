@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "terminal/decoder/key_decoder.h"
@@ -38,6 +39,16 @@ class TtyInput {
   // Reads what the terminal has sent, while fewer than kMaxWaitingKeys keys
   // wait; when nothing came, lets the decoder's quiet time run out.
   void Pump();
+
+  // A key the terminal itself acts on (the tty's interrupt and suspend
+  // characters, a repaint) is given to `intercept`, which answers whether it
+  // took it; a key taken never reaches the queue.
+  using KeyIntercept = std::function<bool(const KeyPress&)>;
+  void InterceptKeys(KeyIntercept intercept) { intercept_ = std::move(intercept); }
+
+  // Bytes the terminal sent before this reader was there (keys typed while
+  // the start-up questions were answered), decoded as if just read.
+  void Preload(std::string_view bytes);
 
   bool HasKey() const { return !waiting_.empty(); }
   KeyPress TakeKey();
@@ -63,6 +74,7 @@ class TtyInput {
   Clock now_ms_;
   KeyDecoder decoder_;
   std::vector<InputEvent> events_;
+  KeyIntercept intercept_;
   // Keys not yet taken, and the mouse reports behind them; the front is
   // always a key.
   std::deque<InputEvent> waiting_;

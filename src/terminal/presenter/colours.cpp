@@ -1,17 +1,28 @@
 #include "terminal/presenter/colours.h"
 
+#include <array>
 #include <vector>
+
+#include "terminal/presenter/vga_palette.h"
 
 namespace zv::terminal {
 namespace {
 
-int ForegroundCode(int colour) {
-  if (colour < 0) return 39;
-  return colour < 8 ? 30 + colour : 90 + colour - 8;
-}
-
-int BackgroundCode(int colour) {
-  return colour < 0 ? 49 : 40 + colour;
+// Where a colour takes more than one code (38;5;n, 38;2;r;g;b), `extended`
+// is 38 or 48.
+void AddColour(std::vector<int>& codes, int colour, int extended) {
+  if (colour >= kRgbColour) {
+    codes.insert(codes.end(),
+                 {extended, 2, colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF});
+  } else if (colour >= 16) {
+    codes.insert(codes.end(), {extended, 5, colour});
+  } else if (colour < 0) {
+    codes.push_back(extended + 1);
+  } else if (extended == 38) {
+    codes.push_back(colour < 8 ? 30 + colour : 90 + colour - 8);
+  } else {
+    codes.push_back(40 + colour);
+  }
 }
 
 std::string Join(const std::vector<int>& codes) {
@@ -30,8 +41,8 @@ std::vector<int> FromReset(const Pen& to) {
   if (to.underline) codes.push_back(4);
   if (to.blink) codes.push_back(5);
   if (to.reverse) codes.push_back(7);
-  if (to.foreground >= 0) codes.push_back(ForegroundCode(to.foreground));
-  if (to.background >= 0) codes.push_back(BackgroundCode(to.background));
+  if (to.foreground >= 0) AddColour(codes, to.foreground, 38);
+  if (to.background >= 0) AddColour(codes, to.background, 48);
   return codes;
 }
 
@@ -45,8 +56,8 @@ std::vector<int> Changes(const Pen& from, const Pen& to) {
   Flag(codes, from.underline, to.underline, 4, 24);
   Flag(codes, from.blink, to.blink, 5, 25);
   Flag(codes, from.reverse, to.reverse, 7, 27);
-  if (from.foreground != to.foreground) codes.push_back(ForegroundCode(to.foreground));
-  if (from.background != to.background) codes.push_back(BackgroundCode(to.background));
+  if (from.foreground != to.foreground) AddColour(codes, to.foreground, 38);
+  if (from.background != to.background) AddColour(codes, to.background, 48);
   return codes;
 }
 
@@ -60,11 +71,42 @@ Pen MonochromePen(uint8_t attr) {
   return pen;
 }
 
+// The VGA colour of a CGA colour as the nearest of 256, worked out once.
+int Indexed(int cga_colour) {
+  static const std::array<int, 16> nearest = [] {
+    std::array<int, 16> table{};
+    for (int colour = 0; colour < 16; ++colour)
+      table[std::size_t(colour)] = Nearest256(VgaRgb(colour));
+    return table;
+  }();
+  return nearest[std::size_t(cga_colour)];
+}
+
+// The colours of a palette the terminal draws as the VGA's.
+Pen VgaPen(uint8_t attr, ColourDepth depth) {
+  Pen pen;
+  pen.blink = (attr & 0x80) != 0;
+  const int foreground = attr & 0x0F, background = (attr >> 4) & 0x07;
+  if (depth == ColourDepth::kDirect) {
+    pen.foreground = kRgbColour | int(VgaRgb(foreground));
+    pen.background = kRgbColour | int(VgaRgb(background));
+  } else {
+    pen.foreground = Indexed(foreground);
+    pen.background = Indexed(background);
+  }
+  return pen;
+}
+
+// A light background takes black, a dark one white.
+int VisibleOn(int ansi_background) {
+  constexpr int kLightColours = 1 << 2 | 1 << 3 | 1 << 6 | 1 << 7;  // green, yellow, cyan, white
+  return (kLightColours >> ansi_background & 1) != 0 ? 0 : 7;
+}
+
 }  // namespace
 
-ColourDepth DepthFor(int colours) {
-  if (colours >= 16) return ColourDepth::kSixteen;
-  return colours >= 8 ? ColourDepth::kEight : ColourDepth::kNone;
+bool HasColour(ColourDepth depth) {
+  return depth != ColourDepth::kNone;
 }
 
 int AnsiColour(int cga_colour) {
@@ -73,6 +115,7 @@ int AnsiColour(int cga_colour) {
 
 Pen PenFor(uint8_t attr, ColourDepth depth) {
   if (depth == ColourDepth::kNone) return MonochromePen(attr);
+  if (depth == ColourDepth::kDirect || depth == ColourDepth::k256) return VgaPen(attr, depth);
   Pen pen;
   pen.background = AnsiColour((attr >> 4) & 0x07);
   pen.blink = (attr & 0x80) != 0;
@@ -81,6 +124,9 @@ Pen PenFor(uint8_t attr, ColourDepth depth) {
   } else {
     pen.foreground = AnsiColour(attr & 0x07);
     pen.bold = (attr & 0x08) != 0;
+    // Bright white on white, say: only a brightening bold would show it.
+    if (pen.bold && pen.foreground == pen.background && depth == ColourDepth::kEight)
+      pen.foreground = VisibleOn(pen.background);
   }
   return pen;
 }

@@ -47,19 +47,18 @@ ScreenPresenter::ScreenPresenter(ColourDepth colours, CursorCodes cursor_codes, 
     : colours_(colours),
       cursor_codes_(cursor_codes),
       depth_(depth),
-      columns_(columns),
-      rows_(rows),
+      layout_(depth, columns, rows),
       glyphs_(std::move(glyphs)),
       shown_(std::size_t(depth) * kScreenColumns, kUnknown) {}
 
 void ScreenPresenter::Resize(int columns, int rows) {
-  columns_ = columns;
-  rows_ = rows;
+  layout_ = ScreenLayout(depth_, columns, rows);
   Invalidate();
 }
 
 void ScreenPresenter::Invalidate() {
   valid_ = false;
+  surround_.reset();
   pen_.reset();
   at_.reset();
   visible_.reset();
@@ -72,12 +71,12 @@ void ScreenPresenter::Invalidate() {
 std::string ScreenPresenter::Present(std::span<const uint8_t> cells, const CursorView& cursor) {
   std::string out;
   if (!valid_) Repaint(out);
-  const int last_row = std::min(depth_, rows_);
+  PresentSurround(cells, out);
   const int cursor_row = cursor.at.y;
-  for (int y = 1; y <= last_row; ++y) {
+  for (int y = 1; y <= depth_; ++y) {
     if (y != cursor_row) PresentRow(cells, y, out);
   }
-  if (cursor_row >= 1 && cursor_row <= last_row) PresentRow(cells, cursor_row, out);
+  if (cursor_row >= 1 && cursor_row <= depth_) PresentRow(cells, cursor_row, out);
   PlaceCursor(cells, cursor, out);
   return out;
 }
@@ -85,11 +84,12 @@ std::string ScreenPresenter::Present(std::span<const uint8_t> cells, const Curso
 std::string ScreenPresenter::Notice(const std::vector<std::string_view>& phrases) {
   Invalidate();
   std::string out = glyphs_.LeaveLineDrawing() + "\x1b[0m\x1b[H\x1b[2J\x1b[?25l";
-  std::vector<std::string> lines = NoticeLines(phrases, std::size_t(std::max(columns_, 1)));
-  lines.resize(std::min(lines.size(), std::size_t(std::max(rows_, 1))));
-  const int top = (rows_ - int(lines.size())) / 2 + 1;
+  const int columns = layout_.Columns(), rows = layout_.Rows();
+  std::vector<std::string> lines = NoticeLines(phrases, std::size_t(std::max(columns, 1)));
+  lines.resize(std::min(lines.size(), std::size_t(std::max(rows, 1))));
+  const int top = (rows - int(lines.size())) / 2 + 1;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int x = (columns_ - int(lines[i].size())) / 2 + 1;
+    const int x = (columns - int(lines[i].size())) / 2 + 1;
     out += CursorMove(std::nullopt, {x, top + int(i)});
     out += lines[i];
   }
@@ -105,8 +105,8 @@ ScreenPresenter::Look ScreenPresenter::LookOf(int value) const {
   return {code, PenFor(attr, colours_)};
 }
 
-// The terminal is cleared to its default colours, so every cell is sent and
-// whatever lies beyond 80 columns or below the last row stays blank.
+// The terminal is cleared to its default colours, so every cell is sent,
+// the surround too.
 void ScreenPresenter::Repaint(std::string& out) {
   if (visible_.value_or(true)) out += "\x1b[?25l";
   visible_ = false;
@@ -117,12 +117,50 @@ void ScreenPresenter::Repaint(std::string& out) {
   valid_ = true;
 }
 
+// The surround follows the backdrop's colour; sent again only when that
+// changes.
+void ScreenPresenter::PresentSurround(std::span<const uint8_t> cells, std::string& out) {
+  const auto attr = static_cast<uint8_t>(CellValue(cells, Index(1, depth_)) >> 8);
+  if (surround_ == attr) return;
+  surround_ = attr;
+  const Pen pen = LookOf(' ' | attr << 8).pen;
+  const int left = layout_.Left(), right = left + kScreenColumns + 1;
+  std::vector<bool> picture_rows(std::size_t(layout_.Rows()) + 1, false);
+  for (int y = 1; y <= depth_; ++y) {
+    if (const auto row = layout_.TerminalRow(y)) picture_rows[std::size_t(*row)] = true;
+  }
+  for (int row = 1; row <= layout_.Rows(); ++row) {
+    const bool picture = picture_rows[std::size_t(row)];
+    if (picture && left == 0 && right > layout_.Columns()) continue;
+    out += SgrChange(pen_, pen);
+    pen_ = pen;
+    if (!picture) {
+      Blanks({1, row}, layout_.Columns(), out);
+      continue;
+    }
+    Blanks({1, row}, left, out);
+    Blanks({right, row}, layout_.Columns() - right + 1, out);
+  }
+}
+
+void ScreenPresenter::Blanks(Position from, int count, std::string& out) {
+  if (count <= 0) return;
+  SetLineDrawing(false, out);
+  out += CursorMove(at_, from);
+  out.append(std::size_t(count), ' ');
+  const int end = from.x + count;
+  at_ = end > layout_.Columns() ? std::nullopt : std::optional<Position>{{end, from.y}};
+}
+
 void ScreenPresenter::PresentRow(std::span<const uint8_t> cells, int y, std::string& out) {
+  const auto row = layout_.TerminalRow(y);
+  if (!row) return;
+  const int left = layout_.Left();
   for (int x = 1; x <= kScreenColumns; ++x) {
     const std::size_t index = Index(x, y);
     const int value = CellValue(cells, index);
     if (shown_[index] == value) continue;
-    MoveTo({x, y}, cells, out);
+    MoveTo({x + left, *row}, cells, y, out);
     const Look look = LookOf(value);
     out += SgrChange(pen_, look.pen);
     pen_ = look.pen;
@@ -132,29 +170,31 @@ void ScreenPresenter::PresentRow(std::span<const uint8_t> cells, int y, std::str
     shown_[index] = value;
     // In the terminal's last column the cursor stays or waits to wrap,
     // depending on the terminal: the next move is an absolute one.
-    at_ = x == columns_ ? std::nullopt : std::optional<Position>{{x + 1, y}};
+    const int next = x + left + 1;
+    at_ = next > layout_.Columns() ? std::nullopt : std::optional<Position>{{next, *row}};
   }
 }
 
-void ScreenPresenter::MoveTo(Position to, std::span<const uint8_t> cells, std::string& out) {
+// `to` is on the terminal, on the row that shows picture row `y`.
+void ScreenPresenter::MoveTo(Position to, std::span<const uint8_t> cells, int y, std::string& out) {
   std::string move = CursorMove(at_, to);
   if (move.empty()) return;
-  if (auto gap = RewriteGap(cells, to); gap && gap->size() < move.size()) move = std::move(*gap);
+  if (auto gap = RewriteGap(cells, y, to); gap && gap->size() < move.size()) move = std::move(*gap);
   out += move;
   at_ = to;
 }
 
 // Sending the few unchanged cells between the cursor and `to` again is
 // cheaper than a move when they need no change of colours or character set.
-std::optional<std::string> ScreenPresenter::RewriteGap(std::span<const uint8_t> cells,
+std::optional<std::string> ScreenPresenter::RewriteGap(std::span<const uint8_t> cells, int y,
                                                        Position to) const {
   if (!at_ || !pen_ || !line_drawing_ || at_->y != to.y || to.x <= at_->x ||
-      to.x - at_->x > kLongestGap) {
+      to.x - at_->x > kLongestGap || at_->x <= layout_.Left()) {
     return std::nullopt;
   }
   std::string bytes;
   for (int x = at_->x; x < to.x; ++x) {
-    const Look look = LookOf(CellValue(cells, Index(x, to.y)));
+    const Look look = LookOf(CellValue(cells, Index(x - layout_.Left(), y)));
     const Glyph& glyph = glyphs_[look.code];
     if (look.pen != *pen_ || glyph.line_drawing != *line_drawing_) return std::nullopt;
     bytes += glyph.bytes;
@@ -170,13 +210,14 @@ void ScreenPresenter::SetLineDrawing(bool on, std::string& out) {
 
 void ScreenPresenter::PlaceCursor(std::span<const uint8_t> cells, const CursorView& cursor,
                                   std::string& out) {
-  const bool on_screen = cursor.at.x >= 1 && cursor.at.x <= kScreenColumns && cursor.at.y >= 1 &&
-                         cursor.at.y <= std::min(depth_, rows_);
-  if (cursor.shape == CursorShape::kHidden || !on_screen) {
+  const bool in_picture = cursor.at.x >= 1 && cursor.at.x <= kScreenColumns && cursor.at.y >= 1 &&
+                          cursor.at.y <= depth_;
+  const auto row = in_picture ? layout_.TerminalRow(cursor.at.y) : std::nullopt;
+  if (cursor.shape == CursorShape::kHidden || !row) {
     SetVisible(false, out);
     return;
   }
-  MoveTo(cursor.at, cells, out);
+  MoveTo({cursor.at.x + layout_.Left(), *row}, cells, cursor.at.y, out);
   if (shape_ != cursor.shape) {
     out += ShapeCode(cursor_codes_, cursor.shape);
     shape_ = cursor.shape;

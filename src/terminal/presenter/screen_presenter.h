@@ -3,7 +3,8 @@
 // make the terminal show them, sending only what changed since the last
 // call. It does no I/O, so tests and benchmarks drive it without a tty.
 // The session keeps autowrap off, so writing the screen's last cell never
-// scrolls it.
+// scrolls it. The picture goes where ScreenLayout puts it, the surround
+// blank in the colour of the picture's bottom-left cell (the backdrop).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,6 +16,7 @@
 #include "terminal/presenter/colours.h"
 #include "terminal/presenter/cursor_moves.h"
 #include "terminal/presenter/glyph_table.h"
+#include "terminal/presenter/screen_layout.h"
 
 namespace zv::terminal {
 
@@ -31,6 +33,7 @@ class ScreenPresenter {
 
   // The terminal's size changed: everything is sent again.
   void Resize(int columns, int rows);
+  const ScreenLayout& Layout() const { return layout_; }
   // What the terminal shows is unknown (it was given back and taken again).
   void Invalidate();
 
@@ -50,9 +53,11 @@ class ScreenPresenter {
   };
   Look LookOf(int value) const;
   void Repaint(std::string& out);
+  void PresentSurround(std::span<const uint8_t> cells, std::string& out);
+  void Blanks(Position from, int count, std::string& out);
   void PresentRow(std::span<const uint8_t> cells, int y, std::string& out);
-  void MoveTo(Position to, std::span<const uint8_t> cells, std::string& out);
-  std::optional<std::string> RewriteGap(std::span<const uint8_t> cells, Position to) const;
+  void MoveTo(Position to, std::span<const uint8_t> cells, int y, std::string& out);
+  std::optional<std::string> RewriteGap(std::span<const uint8_t> cells, int y, Position to) const;
   void SetLineDrawing(bool on, std::string& out);
   void PlaceCursor(std::span<const uint8_t> cells, const CursorView& cursor, std::string& out);
   void SetVisible(bool visible, std::string& out);
@@ -63,14 +68,14 @@ class ScreenPresenter {
   ColourDepth colours_;
   CursorCodes cursor_codes_;
   int depth_;
-  int columns_;
-  int rows_;
+  ScreenLayout layout_;
   GlyphTable glyphs_;
   // What the terminal shows: character and attribute per cell, -1 unknown.
   std::vector<int> shown_;
   bool valid_ = false;
+  std::optional<uint8_t> surround_;  // the attribute the surround shows
   std::optional<Pen> pen_;
-  std::optional<Position> at_;
+  std::optional<Position> at_;  // on the terminal
   std::optional<bool> visible_;
   std::optional<CursorShape> shape_;
   std::optional<bool> line_drawing_;  // the terminal is in its line-drawing set

@@ -4,6 +4,7 @@
 #include "platform/pc_facts.h"
 #include "terminal/charset/charset.h"
 #include "terminal/decoder/key_decoder.h"
+#include "terminal/presenter/colours.h"
 
 namespace zv::terminal {
 
@@ -11,18 +12,19 @@ namespace zv::terminal {
 struct TerminalTraits {
   int columns = platform::kScreenColumns;
   int rows = 24;
-  int colours = 8;             // 0 on a terminal without colours
+  ColourDepth colours = ColourDepth::kEight;
   bool linux_console = false;  // TERM=linux: its own cursor and bell codes
   bool xterm_family = false;   // xterm and what claims to be it
   bool mouse = false;          // xterm mouse reporting may be asked for
   bool cursor_styles = false;  // DECSCUSR sets the cursor's shape
   // ESC TAB is its Shift+Tab (terminfo "kcbt", the Linux console's).
   bool escape_tab_is_shift_tab = false;
+  bool meta_bit = false;              // ZORVCFG_META=8bit: Alt sets the eighth bit
   Charset charset = Charset::Utf8();  // from the locale
 };
 
 inline KeyDialect DialectOf(const TerminalTraits& traits) {
-  return {traits.charset, traits.escape_tab_is_shift_tab};
+  return {traits.charset, traits.escape_tab_is_shift_tab, traits.meta_bit};
 }
 
 }  // namespace zv::terminal

@@ -4,7 +4,7 @@
 
 namespace zv::terminal {
 
-// No usable terminal (none, or smaller than 80 x 24): what() is the one-line
+// No usable terminal (none, or smaller than 80 x 21): what() is the one-line
 // message for standard error.
 class TerminalUnusable : public std::runtime_error {
  public:

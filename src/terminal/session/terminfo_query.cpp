@@ -15,6 +15,10 @@ int TerminfoNumber(const char* name) {
   return value < 0 ? -1 : value;
 }
 
+bool TerminfoFlag(const char* name) {
+  return tigetflag(name) > 0;
+}
+
 std::optional<std::string> TerminfoString(const char* name) {
   const char* value = tigetstr(name);
   // Null for absent, (char*)-1 for a name that is no string capability.

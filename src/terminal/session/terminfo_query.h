@@ -10,6 +10,8 @@ namespace zv::terminal {
 bool LoadTerminfo(const std::string& term, int fd);
 // A numeric capability; -1 when absent.
 int TerminfoNumber(const char* name);
+// A boolean capability; false when absent.
+bool TerminfoFlag(const char* name);
 // A string capability without its padding marks ("$<5>"); nullopt when absent.
 std::optional<std::string> TerminfoString(const char* name);
 

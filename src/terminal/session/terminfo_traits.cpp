@@ -12,6 +12,34 @@ bool StartsWith(const std::string& text, const char* prefix) {
   return text.rfind(prefix, 0) == 0;
 }
 
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "" : value;
+}
+
+// What terminfo's colour count gives: sixteen, eight or none. xterm and its
+// imitators have the bright colours although their basic entries say 8;
+// under tmux a plain "xterm" is taken at its word.
+ColourDepth AnsiDepth(const TerminfoAnswers& answers, const TerminalTraits& traits) {
+  if (answers.colours >= 16) return ColourDepth::kSixteen;
+  if (answers.colours < 8) return ColourDepth::kNone;
+  if (traits.xterm_family && !answers.inside_tmux) return ColourDepth::kSixteen;
+  return traits.linux_console ? ColourDepth::kEightBrightBold : ColourDepth::kEight;
+}
+
+// ZORVCFG_COLORS first, then NO_COLOR, then what the terminal says: direct
+// colour where COLORTERM or terminfo tells of it, 256 where terminfo counts
+// them. An unknown ZORVCFG_COLORS counts as none.
+ColourDepth ChooseColours(const TerminfoAnswers& answers, const TerminalTraits& traits) {
+  const ColourDepth ansi = AnsiDepth(answers, traits);
+  if (answers.colours_setting == "vga") return ColourDepth::kDirect;
+  if (answers.colours_setting == "ansi") return HasColour(ansi) ? ansi : ColourDepth::kSixteen;
+  if (answers.colours_setting == "mono" || !answers.no_color.empty()) return ColourDepth::kNone;
+  if (answers.colorterm == "truecolor" || answers.colorterm == "24bit" || answers.direct_colour)
+    return ColourDepth::kDirect;
+  return answers.colours >= 256 ? ColourDepth::k256 : ansi;
+}
+
 }  // namespace
 
 TerminfoAnswers AskTerminfo(int fd) {
@@ -40,6 +68,12 @@ TerminfoAnswers AskTerminfo(int fd) {
                           TerminfoString("acsc").value_or("")};
   answers.enable_line_drawing = TerminfoString("enacs").value_or("");
   answers.inside_tmux = std::getenv("TMUX") != nullptr;
+  answers.inside_screen = std::getenv("STY") != nullptr;
+  answers.direct_colour = TerminfoFlag("RGB") || TerminfoFlag("Tc");
+  answers.colorterm = Environment("COLORTERM");
+  answers.no_color = Environment("NO_COLOR");
+  answers.colours_setting = Environment("ZORVCFG_COLORS");
+  answers.meta_setting = Environment("ZORVCFG_META");
   return answers;
 }
 
@@ -47,13 +81,14 @@ TerminalTraits DescribeTerminal(const TerminfoAnswers& answers) {
   TerminalTraits traits;
   traits.linux_console = answers.term == "linux" || StartsWith(answers.term, "linux-");
   traits.xterm_family = StartsWith(answers.term, "xterm");
-  traits.colours = answers.colours >= 16 ? 16 : answers.colours >= 8 ? 8 : 0;
-  // xterm and its imitators have the bright colours although their basic
-  // entries say 8; under tmux a plain "xterm" is taken at its word.
-  if (traits.xterm_family && traits.colours == 8 && !answers.inside_tmux) traits.colours = 16;
-  traits.mouse = answers.mouse_key || traits.xterm_family;
+  traits.colours = ChooseColours(answers, traits);
+  // GNU screen holds a lone Escape back until the next key while mouse
+  // reporting is on, so there the mouse stays off and Escape acts at once.
+  traits.mouse = (answers.mouse_key || traits.xterm_family) &&
+                 !(answers.inside_screen && !answers.inside_tmux);
   traits.cursor_styles = !traits.linux_console && (traits.xterm_family || answers.cursor_style);
   traits.escape_tab_is_shift_tab = answers.back_tab == "\x1b\t";
+  traits.meta_bit = answers.meta_setting == "8bit";
   return traits;
 }
 

@@ -17,10 +17,16 @@ struct TerminfoAnswers {
   bool cursor_style = false;        // "Ss": DECSCUSR understood
   std::string back_tab;             // "kcbt": what Shift+Tab sends
   bool inside_tmux = false;         // $TMUX set
+  bool inside_screen = false;       // $STY set: GNU screen
   std::string enter_alternate;      // "smcup"
   std::string leave_alternate;      // "rmcup"
   LineDrawingSet line_drawing;      // "smacs", "rmacs", "acsc"
   std::string enable_line_drawing;  // "enacs"
+  bool direct_colour = false;       // "RGB" or tmux's "Tc"
+  std::string colorterm;            // $COLORTERM
+  std::string no_color;             // $NO_COLOR
+  std::string colours_setting;      // $ZORVCFG_COLORS: vga, ansi or mono
+  std::string meta_setting;         // $ZORVCFG_META: escape or 8bit
 };
 
 // Asks terminfo about $TERM for the terminal on `fd`; throws

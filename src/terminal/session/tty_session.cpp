@@ -7,23 +7,30 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 
 #include "platform/pc_facts.h"
 #include "terminal/session/answer_fence.h"
 #include "terminal/session/terminal_unusable.h"
+#include "terminal/session/startup_answers.h"
 
 namespace zv::terminal {
 namespace {
 
 constexpr int kMinColumns = platform::kScreenColumns;
-constexpr int kMinRows = 24;
-constexpr int kMaxDepth = 255;
+const int kMinRows = ScreenLayout::SmallestRows(kPictureRows);
 // How long the restore waits for the terminal's last answer, for a slow
 // link; a terminal that never answers costs this once at the end.
 constexpr int kDrainLongestMs = 500;
+// How long the start waits for the terminal's answers to its questions; a
+// terminal that answers none costs this once.
+constexpr int kStartAnswersLongestMs = 200;
+// Where the cursor is after "é" at the start of a line on a UTF-8 terminal.
+constexpr int kUtf8Column = 2;
 // How long the restore waits for a terminal that stopped reading.
 constexpr int kRestoreLongestMs = 500;
 constexpr int64_t kNoDeadline = -1;
@@ -57,6 +64,21 @@ int64_t NowMs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+// Reads what the terminal sends until `seen` says the last answer has come,
+// `longest_ms` have gone or `stop_fd` (when not -1) becomes readable.
+void ReadAnswers(int fd, int stop_fd, int longest_ms,
+                 const std::function<bool(std::string_view)>& seen) {
+  char bytes[256];
+  const int64_t end = NowMs() + longest_ms;
+  for (int64_t left = longest_ms; left > 0; left = end - NowMs()) {
+    pollfd ready[2] = {{fd, POLLIN, 0}, {stop_fd, POLLIN, 0}};
+    if (poll(ready, stop_fd < 0 ? 1 : 2, static_cast<int>(left)) <= 0) break;
+    if ((ready[0].revents & POLLIN) == 0) break;
+    const ssize_t got = read(fd, bytes, sizeof bytes);
+    if (got <= 0 || seen(std::string_view(bytes, std::size_t(got)))) break;
+  }
 }
 
 TerminalTraits TraitsOf(const TerminfoAnswers& answers, const Charset& charset) {
@@ -96,27 +118,32 @@ std::unique_ptr<TtySession> OpenTerminal() {
                            SizeText(kMinColumns, kMinRows) + "; this one is " +
                            SizeText(columns, rows));
   }
-  std::unique_ptr<TtySession> session(new TtySession(tty.fd, user_modes, std::move(answers),
-                                                     CharsetNamed(LocaleCodeset()), columns, rows));
+  const char* charset_setting = std::getenv("ZORVCFG_CHARSET");
+  const CharsetChoice charset =
+      ChooseCharset(charset_setting == nullptr ? "" : charset_setting, LocaleCodeset());
+  std::unique_ptr<TtySession> session(
+      new TtySession(tty.fd, user_modes, std::move(answers), charset, columns, rows));
   tty.fd = -1;
   return session;
 }
 
 TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answers,
-                       const Charset& charset, int columns, int rows)
+                       const CharsetChoice& charset, int columns, int rows)
     : fd_(fd),
       user_modes_(user_modes),
+      controls_(user_modes),
       answers_(std::move(answers)),
-      traits_(TraitsOf(answers_, charset)),
-      video_(std::min(rows, kMaxDepth), traits_.colours > 0),
-      presenter_(DepthFor(traits_.colours), CursorCodesFor(traits_), video_.Depth(), columns, rows,
-                 GlyphTable::For(charset, answers_.line_drawing)),
+      traits_(TraitsOf(answers_, charset.charset)),
+      video_(kPictureRows, HasColour(traits_.colours)),
+      presenter_(traits_.colours, CursorCodesFor(traits_), video_.Depth(), columns, rows,
+                 GlyphTable::For(charset.charset, answers_.line_drawing)),
       relay_(std::make_unique<SignalRelay>(fd, user_modes)) {
   traits_.columns = columns;
   traits_.rows = rows;
   active_session = this;
   previous_terminate_ = std::set_terminate(OnTerminate);
   Take();
+  AskAtStart(charset.ask_terminal);
 }
 
 TtySession::~TtySession() {
@@ -171,6 +198,25 @@ void TtySession::ActOnCollected() {
     if (resized) Resized();
   }
   acting_ = false;
+}
+
+// The signal goes through the relay like one from outside, so the program
+// ends or stops the way it does for those.
+bool TtySession::ControlKey(const KeyPress& key) {
+  switch (controls_.ActionOf(key)) {
+    case ControlAction::kInterrupt:
+      std::raise(SIGINT);
+      return true;
+    case ControlAction::kSuspend:
+      std::raise(SIGTSTP);
+      return true;
+    case ControlAction::kRepaint:
+      presenter_.Invalidate();
+      return true;
+    case ControlAction::kNone:
+      break;
+  }
+  return false;
 }
 
 void TtySession::EndBy(int signal) {
@@ -251,7 +297,7 @@ void TtySession::Resized() {
   traits_.columns = columns;
   traits_.rows = rows;
   presenter_.Resize(columns, rows);
-  too_small_ = columns < kMinColumns || rows < kMinRows;
+  too_small_ = !presenter_.Layout().Fits();
   if (!too_small_) {
     Present();
     return;
@@ -268,15 +314,38 @@ void TtySession::Resized() {
 // earlier question reaches the shell.
 void TtySession::DrainAnswers() {
   AttributesAnswer answer;
-  char sink[256];
-  const int64_t end = NowMs() + kDrainLongestMs;
-  for (int64_t left = kDrainLongestMs; left > 0; left = end - NowMs()) {
-    pollfd tty{fd_, POLLIN, 0};
-    if (poll(&tty, 1, static_cast<int>(left)) <= 0) break;
-    const ssize_t got = read(fd_, sink, sizeof sink);
-    if (got <= 0 || answer.Seen(std::string_view(sink, std::size_t(got)))) break;
-  }
+  ReadAnswers(fd_, -1, kDrainLongestMs,
+              [&answer](std::string_view bytes) { return answer.Seen(bytes); });
   tcflush(fd_, TCIFLUSH);
+}
+
+// Where the terminal answers that it speaks the keyboard protocol, its first
+// level is pushed while the program runs. Where the locale does not tell,
+// a two-byte UTF-8 character (é) written at the start of a line shows
+// whether the terminal decodes UTF-8: the cursor moved one column; no
+// answer counts as UTF-8. A signal cuts the wait short.
+void TtySession::AskAtStart(bool ask_charset) {
+  std::string questions;
+  if (ask_charset) questions += "\r\xc3\xa9" + std::string(kCursorPositionRequest);
+  questions += std::string(kKeyboardFlagsRequest) + std::string(kAttributesRequest);
+  WriteAll(questions);
+  StartupAnswers answers(ask_charset);
+  ReadAnswers(fd_, relay_->ReadFd(), kStartAnswersLongestMs,
+              [&answers](std::string_view bytes) { return answers.Feed(bytes); });
+  typed_ahead_ = answers.TypedAhead();
+  const int column = answers.CursorColumn();
+  if (column != 0 && column != kUtf8Column) DrawIn(Charset::Ascii());
+  if (answers.KeyboardProtocol()) AddMode(kKeyboardProtocolOn, kKeyboardProtocolOff);
+}
+
+// The terminal does not decode UTF-8: its line-drawing set, or ASCII.
+void TtySession::DrawIn(const Charset& charset) {
+  traits_.charset = charset;
+  presenter_ =
+      ScreenPresenter(traits_.colours, CursorCodesFor(traits_), video_.Depth(), traits_.columns,
+                      traits_.rows, GlyphTable::For(charset, answers_.line_drawing));
+  WriteAll(answers_.enable_line_drawing);
+  relay_->SetCrashRestore(RestoreString());
 }
 
 void TtySession::WriteAll(std::string_view bytes) {

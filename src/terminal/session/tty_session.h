@@ -13,9 +13,11 @@
 
 #include "terminal/presenter/screen_presenter.h"
 #include "terminal/presenter/terminal_video.h"
+#include "terminal/session/charset_choice.h"
 #include "terminal/session/signals.h"
 #include "terminal/session/terminal_session.h"
 #include "terminal/session/terminfo_traits.h"
+#include "terminal/session/tty_controls.h"
 
 namespace zv::terminal {
 
@@ -34,13 +36,24 @@ class TtySession : public TerminalSession {
   void Send(std::string_view bytes) override;
   void Restore() override;
 
+  // Acts on the tty's interrupt and suspend characters and Ctrl+L as the
+  // terminal would: the signal, or the whole screen again. Answers whether
+  // the key was one of them.
+  bool ControlKey(const KeyPress& key);
+
+  // What was typed while the start-up questions were answered.
+  std::string TakeTypedAhead() { return std::exchange(typed_ahead_, {}); }
+
+  // Where a terminal cell is in the picture, as the picture is shown now.
+  Position ToPicture(Position terminal) const { return presenter_.Layout().ToPicture(terminal); }
+
   // The video adapter whose cells this session shows.
   TerminalVideo& Video() { return video_; }
 
  private:
   friend std::unique_ptr<TtySession> OpenTerminal();
-  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers, const Charset& charset,
-             int columns, int rows);
+  TtySession(int fd, const termios& user_modes, TerminfoAnswers answers,
+             const CharsetChoice& charset, int columns, int rows);
 
   void Take();
   void GiveBack();
@@ -48,6 +61,8 @@ class TtySession : public TerminalSession {
   void Resume();
   void Resized();
   void DrainAnswers();
+  void AskAtStart(bool ask_charset);
+  void DrawIn(const Charset& charset);
   void Collect(const std::vector<int>& signals);
   void ActOnCollected();
   void WriteAll(std::string_view bytes);
@@ -59,6 +74,7 @@ class TtySession : public TerminalSession {
 
   int fd_;
   termios user_modes_;
+  TtyControls controls_;
   TerminfoAnswers answers_;
   TerminalTraits traits_;
   TerminalVideo video_;
@@ -67,13 +83,14 @@ class TtySession : public TerminalSession {
   std::vector<std::pair<std::string, std::string>> modes_;
   std::vector<int> collected_;  // signals taken while a write waited
   bool acting_ = false;         // acting on collected signals
+  std::string typed_ahead_;
   bool held_ = false;
   bool too_small_ = false;
   std::terminate_handler previous_terminate_ = nullptr;
 };
 
 // Takes the controlling terminal over; throws TerminalUnusable (no tty, an
-// unknown or unaddressable type, smaller than 80 x 24).
+// unknown or unaddressable type, smaller than the smallest layout).
 std::unique_ptr<TtySession> OpenTerminal();
 
 }  // namespace zv::terminal
