@@ -15,8 +15,8 @@
 
 #include "platform/pc_facts.h"
 #include "terminal/session/answer_fence.h"
-#include "terminal/session/terminal_unusable.h"
 #include "terminal/session/startup_answers.h"
+#include "terminal/session/terminal_unusable.h"
 
 namespace zv::terminal {
 namespace {
