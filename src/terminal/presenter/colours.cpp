@@ -1,6 +1,5 @@
 #include "terminal/presenter/colours.h"
 
-#include <array>
 #include <vector>
 
 #include "terminal/presenter/vga_palette.h"
@@ -71,17 +70,6 @@ Pen MonochromePen(uint8_t attr) {
   return pen;
 }
 
-// The VGA colour of a CGA colour as the nearest of 256, worked out once.
-int Indexed(int cga_colour) {
-  static const std::array<int, 16> nearest = [] {
-    std::array<int, 16> table{};
-    for (int colour = 0; colour < 16; ++colour)
-      table[std::size_t(colour)] = Nearest256(VgaRgb(colour));
-    return table;
-  }();
-  return nearest[std::size_t(cga_colour)];
-}
-
 // The colours of a palette the terminal draws as the VGA's.
 Pen VgaPen(uint8_t attr, ColourDepth depth) {
   Pen pen;
@@ -91,8 +79,8 @@ Pen VgaPen(uint8_t attr, ColourDepth depth) {
     pen.foreground = kRgbColour | int(VgaRgb(foreground));
     pen.background = kRgbColour | int(VgaRgb(background));
   } else {
-    pen.foreground = Indexed(foreground);
-    pen.background = Indexed(background);
+    pen.foreground = VgaNearest256(foreground);
+    pen.background = VgaNearest256(background);
   }
   return pen;
 }

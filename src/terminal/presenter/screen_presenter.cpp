@@ -1,6 +1,7 @@
 #include "terminal/presenter/screen_presenter.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "terminal/presenter/notice_lines.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr int kUnknown = -1;
 // Unchanged cells are rewritten instead of skipped only over short gaps.
 constexpr int kLongestGap = 4;
+// Up to this many changed rows are tried in every order (24 orders).
+constexpr std::size_t kMostRowsOrdered = 4;
 
 int CellValue(std::span<const uint8_t> cells, std::size_t index) {
   return cells[index * 2] | (cells[index * 2 + 1] << 8);
@@ -72,13 +75,46 @@ std::string ScreenPresenter::Present(std::span<const uint8_t> cells, const Curso
   std::string out;
   if (!valid_) Repaint(out);
   PresentSurround(cells, out);
-  const int cursor_row = cursor.at.y;
-  for (int y = 1; y <= depth_; ++y) {
-    if (y != cursor_row) PresentRow(cells, y, out);
-  }
-  if (cursor_row >= 1 && cursor_row <= depth_) PresentRow(cells, cursor_row, out);
-  PlaceCursor(cells, cursor, out);
+  PresentRows(cells, RowOrder(cells, cursor), cursor, out);
   return out;
+}
+
+void ScreenPresenter::PresentRows(std::span<const uint8_t> cells, const std::vector<int>& rows,
+                                  const CursorView& cursor, std::string& out) {
+  for (const int y : rows) PresentRow(cells, y, out);
+  if (cursor.at.y >= 1 && cursor.at.y <= depth_) PresentRow(cells, cursor.at.y, out);
+  PlaceCursor(cells, cursor, out);
+}
+
+// The changed rows other than the cursor's: top down, or, when there are
+// only a few, in the order that takes fewest bytes (tried on copies). A
+// change of both colours costs up to 38 bytes in direct colour, so it pays
+// to follow a row with one whose pen is near.
+std::vector<int> ScreenPresenter::RowOrder(std::span<const uint8_t> cells,
+                                           const CursorView& cursor) const {
+  std::vector<int> rows;
+  for (int y = 1; y <= depth_; ++y) {
+    if (y == cursor.at.y) continue;
+    for (int x = 1; x <= kScreenColumns; ++x) {
+      if (shown_[Index(x, y)] != CellValue(cells, Index(x, y))) {
+        rows.push_back(y);
+        break;
+      }
+    }
+  }
+  if (rows.size() < 2 || rows.size() > kMostRowsOrdered) return rows;
+  std::vector<int> best = rows;
+  std::size_t fewest = SIZE_MAX;
+  do {
+    ScreenPresenter trial = *this;
+    std::string bytes;
+    trial.PresentRows(cells, rows, cursor, bytes);
+    if (bytes.size() < fewest) {
+      fewest = bytes.size();
+      best = rows;
+    }
+  } while (std::next_permutation(rows.begin(), rows.end()));
+  return best;
 }
 
 std::string ScreenPresenter::Notice(const std::vector<std::string_view>& phrases) {

@@ -55,6 +55,9 @@ class ScreenPresenter {
   void Repaint(std::string& out);
   void PresentSurround(std::span<const uint8_t> cells, std::string& out);
   void Blanks(Position from, int count, std::string& out);
+  std::vector<int> RowOrder(std::span<const uint8_t> cells, const CursorView& cursor) const;
+  void PresentRows(std::span<const uint8_t> cells, const std::vector<int>& rows,
+                   const CursorView& cursor, std::string& out);
   void PresentRow(std::span<const uint8_t> cells, int y, std::string& out);
   void MoveTo(Position to, std::span<const uint8_t> cells, int y, std::string& out);
   std::optional<std::string> RewriteGap(std::span<const uint8_t> cells, int y, Position to) const;

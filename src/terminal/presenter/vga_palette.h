@@ -13,4 +13,7 @@ uint32_t VgaRgb(int cga_colour);
 // are left out: they are the terminal's own palette, which is not known.
 int Nearest256(uint32_t rgb);
 
+// Nearest256 of VgaRgb(cga_colour), found while compiling.
+int VgaNearest256(int cga_colour);
+
 }  // namespace zv::terminal
