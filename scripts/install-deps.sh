@@ -2,7 +2,7 @@
 # Installs the Debian packages one use of the project needs:
 #   run    build the editor (compiler, CMake, Ninja, make, terminfo headers)
 #   test   the run set and what the test command needs (GoogleTest, tmux,
-#          python3 for reading the JSON output,
+#          python3 for reading the JSON output, clang-format for the layout,
 #          valgrind, clang for the fuzz build, the X terminal tests, the
 #          arm64 and armhf cross builds under qemu-user, the Windows build
 #          under Wine)
@@ -16,8 +16,8 @@ cross_arches=(arm64 armhf)
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
   test)
-    packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl python3 valgrind
-              clang libclang-rt-dev xvfb xterm xdotool locales screen
+    packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl python3 clang-format
+              valgrind clang libclang-rt-dev xvfb xterm xdotool locales screen
               qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
               libncurses-dev:arm64 libncurses-dev:armhf
               mingw-w64 wine wine64) ;;
