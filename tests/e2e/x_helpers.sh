@@ -1,12 +1,14 @@
 # Shared by the xterm tests: a private X server under Xvfb, waiting with a
 # deadline, skipping plainly where X cannot start, and clean-up. Source it
-# with the test's name in $name; start_x sets DISPLAY.
-work=$(mktemp -d)
+# with the test's name in $name; start_x sets DISPLAY. Sourced after
+# tmux_helpers.sh it keeps that file's folder and stops its server too.
+work=${work:-$(mktemp -d)}
 xvfb_pid=""
 xterm_pid=""
 
 cleanup() {
   [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null
+  declare -F tm >/dev/null && tm kill-server 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }

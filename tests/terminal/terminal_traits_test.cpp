@@ -13,6 +13,7 @@ struct TraitsCase {
   bool mouse = false;
   CursorCodes cursor = CursorCodes::kNone;
   bool escape_tab_is_shift_tab = false;
+  bool inside_tmux = false;
 };
 
 struct Terminfo {
@@ -49,7 +50,8 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
        .answers = Answers({.term = "xterm", .colours = 8, .kmous = true, .tmux = true}),
        .colours = ColourDepth::kEight,
        .mouse = true,
-       .cursor = CursorCodes::kDecscusr},
+       .cursor = CursorCodes::kDecscusr,
+       .inside_tmux = true},
       {.name = "256 colours take the nearest to the VGA's",
        .answers = Answers({.term = "xterm-256color", .colours = 256, .kmous = true}),
        .colours = ColourDepth::k256,
@@ -71,7 +73,8 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
        .answers = Answers(
            {.term = "tmux-256color", .colours = 256, .kmous = true, .tmux = true, .screen = true}),
        .colours = ColourDepth::k256,
-       .mouse = true},
+       .mouse = true,
+       .inside_tmux = true},
       {.name = "Linux console: its own cursor codes, ESC TAB for Shift+Tab",
        .answers = Answers({.term = "linux", .colours = 8, .kcbt = "\x1b\t"}),
        .colours = ColourDepth::kEightBrightBold,
@@ -89,6 +92,7 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
     EXPECT_EQ(traits.mouse, c.mouse) << c.name;
     EXPECT_EQ(CursorCodesFor(traits), c.cursor) << c.name;
     EXPECT_EQ(traits.escape_tab_is_shift_tab, c.escape_tab_is_shift_tab) << c.name;
+    EXPECT_EQ(traits.inside_tmux, c.inside_tmux) << c.name;
   }
 }
 

@@ -5,6 +5,7 @@
 // sends the plain sequence).
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/input_wait.h"
@@ -22,6 +23,12 @@ namespace zv::terminal {
 // xterm has them by default).
 inline constexpr std::string_view kEscapeForAltOn = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 inline constexpr std::string_view kEscapeForAltOff = "\x1b[?1039l\x1b[?1036l\x1b[?1036;1039r";
+
+// Inside tmux the Alt request reaches tmux, which keeps it, while Alt is
+// the outer terminal's to send: it also goes to that terminal wrapped for
+// tmux's passthrough (DCS tmux; with each ESC doubled). tmux passes it on
+// where its allow-passthrough option is on, and drops it otherwise.
+std::string ThroughTmux(std::string_view request);
 
 // xterm's bracketed paste (2004): a paste comes between CSI 200 ~ and
 // CSI 201 ~, so it can be told from typing.

@@ -35,6 +35,9 @@ class TtyPc : public TerminalPc {
         keyboard_(input_, wait_, LiveShiftOf(*session_), session_.get()),
         mouse_(input_, session_->Traits().mouse, session_.get()) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
+    if (session_->Traits().inside_tmux) {
+      session_->AddMode(ThroughTmux(kEscapeForAltOn), ThroughTmux(kEscapeForAltOff));
+    }
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
     // A terminal that reports the mouse as xterm does brackets pastes too.
     if (session_->Traits().mouse) session_->AddMode(kBracketedPasteOn, kBracketedPasteOff);

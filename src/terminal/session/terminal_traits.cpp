@@ -81,6 +81,7 @@ TerminalTraits DescribeTerminal(const TerminfoAnswers& answers) {
   TerminalTraits traits;
   traits.linux_console = answers.term == "linux" || StartsWith(answers.term, "linux-");
   traits.xterm_family = StartsWith(answers.term, "xterm");
+  traits.inside_tmux = answers.inside_tmux;
   traits.colours = ChooseColours(answers, traits);
   // GNU screen holds a lone Escape back until the next key while mouse
   // reporting is on, so there the mouse stays off and Escape acts at once.
