@@ -4,6 +4,7 @@
 # tmux_helpers.sh it keeps that file's folder and stops its server too.
 work=${work:-$(mktemp -d)}
 xvfb_pid=""
+# The terminal under test (an xterm, or another such as kitty).
 xterm_pid=""
 
 cleanup() {
