@@ -14,6 +14,7 @@ struct TraitsCase {
   CursorCodes cursor = CursorCodes::kNone;
   bool escape_tab_is_shift_tab = false;
   bool inside_tmux = false;
+  bool inside_screen = false;
 };
 
 struct Terminfo {
@@ -68,7 +69,8 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
        .mouse = true},
       {.name = "GNU screen: no mouse, so that one Escape acts",
        .answers = Answers({.term = "screen", .colours = 8, .kmous = true, .screen = true}),
-       .colours = ColourDepth::kEight},
+       .colours = ColourDepth::kEight,
+       .inside_screen = true},
       {.name = "tmux started inside GNU screen keeps the mouse",
        .answers = Answers(
            {.term = "tmux-256color", .colours = 256, .kmous = true, .tmux = true, .screen = true}),
@@ -93,6 +95,7 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
     EXPECT_EQ(CursorCodesFor(traits), c.cursor) << c.name;
     EXPECT_EQ(traits.escape_tab_is_shift_tab, c.escape_tab_is_shift_tab) << c.name;
     EXPECT_EQ(traits.inside_tmux, c.inside_tmux) << c.name;
+    EXPECT_EQ(traits.inside_screen, c.inside_screen) << c.name;
   }
 }
 

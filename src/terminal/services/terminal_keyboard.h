@@ -24,11 +24,13 @@ namespace zv::terminal {
 inline constexpr std::string_view kEscapeForAltOn = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 inline constexpr std::string_view kEscapeForAltOff = "\x1b[?1039l\x1b[?1036l\x1b[?1036;1039r";
 
-// Inside tmux the Alt request reaches tmux, which keeps it, while Alt is
-// the outer terminal's to send: it also goes to that terminal wrapped for
-// tmux's passthrough (DCS tmux; with each ESC doubled). tmux passes it on
-// where its allow-passthrough option is on, and drops it otherwise.
+// Inside tmux or GNU screen the Alt request reaches the multiplexer, which
+// keeps it, while Alt is the outer terminal's to send: it also goes to that
+// terminal wrapped for passing through. tmux passes on DCS tmux; with each
+// ESC doubled where its allow-passthrough option is on, and drops it
+// otherwise; screen passes on any device control string.
 std::string ThroughTmux(std::string_view request);
+std::string ThroughScreen(std::string_view request);
 
 // xterm's bracketed paste (2004): a paste comes between CSI 200 ~ and
 // CSI 201 ~, so it can be told from typing.

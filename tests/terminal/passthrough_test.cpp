@@ -16,5 +16,9 @@ TEST(TmuxPassthrough, CarriesTheWholeAltRequestAndItsUndo) {
             "\x1bPtmux;\x1b\x1b[?1039l\x1b\x1b[?1036l\x1b\x1b[?1036;1039r\x1b\\");
 }
 
+TEST(ScreenPassthrough, WrapsTheRequestAsItIs) {
+  EXPECT_EQ(ThroughScreen(kEscapeForAltOn), "\x1bP\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h\x1b\\");
+}
+
 }  // namespace
 }  // namespace zv::terminal
