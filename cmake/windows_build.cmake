@@ -5,12 +5,12 @@
 # PC nobody sees that --set types on), one
 # static zorvcfg.exe, and the unit tests that run under Wine.
 set(zorv_shared_terminal_sources
-    src/terminal/presenter/cp437.cpp
+    src/terminal/charset/cp437.cpp
     src/terminal/presenter/notice_lines.cpp
     src/terminal/decoder/scan_codes.cpp
     src/terminal/decoder/plain_keys.cpp
-    src/terminal/services/mouse_model.cpp
-    src/terminal/services/terminal_video.cpp
+    src/terminal/input/mouse_model.cpp
+    src/terminal/presenter/terminal_video.cpp
     src/terminal/services/unseen_pc.cpp
     src/terminal/services/monotonic_ticks.cpp
     src/terminal/services/errno_numbers.cpp)

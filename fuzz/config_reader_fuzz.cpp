@@ -16,7 +16,7 @@ namespace {
 constexpr char kName[] = "ZORVANE.CFG";
 
 // True when a record loaded; false when the load stopped as it should.
-bool Load(const zv::fake::FakeFiles& files) {
+bool Load(const zv::test::FakeFiles& files) {
   bool loaded = true;
   try {
     zv::LoadConfig();
@@ -36,7 +36,7 @@ bool Load(const zv::fake::FakeFiles& files) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  zv::fake::FakeFiles files;
+  zv::test::FakeFiles files;
   files.AddFile(kName, std::string(reinterpret_cast<const char*>(data), size));
   const zv::ConfigFileBinding binding(files, kName);
   if (!Load(files)) return 0;

@@ -119,7 +119,7 @@ class Bytes {
 
 // Up to 256 printable characters typed at once, then, for some, a press
 // of the left button (let go a little later) behind them.
-void ScheduleBurst(Bytes& bytes, zv::fake::FakePc& pc, uint64_t at) {
+void ScheduleBurst(Bytes& bytes, zv::test::FakePc& pc, uint64_t at) {
   const int count = 1 + bytes.Next();
   const uint8_t first = bytes.Next(), step = bytes.Next(), how = bytes.Next();
   pc.clock.At(at, [&pc, count, first, step, how] {
@@ -136,7 +136,7 @@ void ScheduleBurst(Bytes& bytes, zv::fake::FakePc& pc, uint64_t at) {
 // Turns the bytes into happenings on the fake PC's clock. Every press gets
 // its release at the end at the latest, so no button stays held for ever;
 // the final Escape comes after that.
-void ScheduleScript(Bytes& bytes, zv::fake::FakePc& pc) {
+void ScheduleScript(Bytes& bytes, zv::test::FakePc& pc) {
   uint64_t at = 0;
   while (bytes.Left()) {
     const uint8_t op = bytes.Next();
@@ -230,7 +230,7 @@ struct Outcome {
 
 Outcome RunEditor(Bytes& bytes, const char* start_file) {
   const uint8_t setup = bytes.Next();
-  zv::fake::FakePc pc(kRows[setup % std::size(kRows)], (setup & 0x10) == 0);
+  zv::test::FakePc pc(kRows[setup % std::size(kRows)], (setup & 0x10) == 0);
   if ((setup & 0x20) != 0) pc.video.SetMode(zv::platform::kMonoTextMode);
   const zv::RunTime run_time(pc.Services());
   if (start_file != nullptr) pc.files.AddFile(kName, start_file);
@@ -255,7 +255,7 @@ Outcome RunEditor(Bytes& bytes, const char* start_file) {
 }
 
 void ExpectLoads(const std::string& file) {
-  zv::fake::FakePc pc;
+  zv::test::FakePc pc;
   const zv::RunTime run_time(pc.Services());
   pc.files.AddFile(kName, file);
   try {

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and
+# Checks that the folders of src/terminal include one another one way, and
+# that the sources are laid out as .clang-format says; builds the tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs all of them (unit tests on the fake PC, tmux tests of the real
 # binary); then builds them optimised, where some warnings only show, and
 # runs the unit tests there too, and the valgrind run, which needs a build
@@ -11,6 +13,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 jobs=$(nproc)
+
+# The folders of src/terminal form no loop.
+bash scripts/check-layers.sh >/dev/null
+# The sources are laid out as .clang-format says.
+git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+  'fuzz/*.cpp' 'fuzz/*.h' | xargs -0 clang-format --dry-run -Werror
 
 build=build/debug
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORV_SANITIZE=ON -DZORV_WERROR=ON

@@ -20,7 +20,7 @@
 #include "support/fake_mouse.h"
 #include "terminal/decoder/input_events.h"
 #include "terminal/presenter/screen_presenter.h"
-#include "terminal/services/terminal_video.h"
+#include "terminal/presenter/terminal_video.h"
 
 namespace zv::bench {
 
@@ -58,12 +58,12 @@ class EditorHarness {
     EditorHarness& owner_;
   };
 
-  fake::FakeClock clock_;
+  test::FakeClock clock_;
   terminal::TerminalVideo video_{kRows, true};
-  fake::FakeKeyboard keyboard_{clock_};
-  fake::FakeMouse mouse_;
-  fake::FakeSpeaker speaker_{clock_};
-  fake::FakeFiles files_;
+  test::FakeKeyboard keyboard_{clock_};
+  test::FakeMouse mouse_;
+  test::FakeSpeaker speaker_{clock_};
+  test::FakeFiles files_;
   Wait wait_{*this};
   terminal::ScreenPresenter presenter_{terminal::ColourDepth::kSixteen,
                                        terminal::CursorCodes::kDecscusr, kRows, kColumns, kRows};

@@ -21,7 +21,7 @@
 #include "app/plain_lines.h"
 #include "app/program_flow.h"
 #include "platform/halt.h"
-#include "terminal/presenter/cp437.h"
+#include "terminal/charset/cp437.h"
 #include "terminal/services/unseen_pc.h"
 #ifdef _WIN32
 #include "windows/windows_host.h"

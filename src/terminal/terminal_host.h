@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "terminal/charset/charset.h"
-#include "terminal/charset/typed_text.h"
+#include "terminal/input/typed_text.h"
 #include "terminal/services/posix_files.h"
 #include "terminal/services/terminal_pc.h"
 

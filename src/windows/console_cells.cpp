@@ -1,6 +1,6 @@
 #include "windows/console_cells.h"
 
-#include "terminal/presenter/cp437.h"
+#include "terminal/charset/cp437.h"
 
 namespace zv::windows {
 

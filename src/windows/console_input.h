@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "terminal/decoder/input_events.h"
-#include "terminal/services/mouse_model.h"
+#include "terminal/input/mouse_model.h"
 
 namespace zv::windows {
 

@@ -1,6 +1,6 @@
 #include "windows/console_pc.h"
 
-#include "terminal/services/terminal_video.h"
+#include "terminal/presenter/terminal_video.h"
 #include "windows/console_input.h"
 #include "windows/console_keyboard.h"
 #include "windows/console_mouse.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "terminal/presenter/cell_screen.h"
-#include "terminal/services/terminal_video.h"
+#include "terminal/presenter/terminal_video.h"
 
 namespace zv::windows {
 

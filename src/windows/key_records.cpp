@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "platform/keyboard_bios.h"
+#include "terminal/charset/cp437.h"
 #include "terminal/decoder/plain_keys.h"
 #include "terminal/decoder/scan_codes.h"
-#include "terminal/presenter/cp437.h"
 
 namespace zv::windows {
 namespace {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "terminal/presenter/cp437.h"
+#include "terminal/charset/cp437.h"
 #include "windows/windows_host.h"
 
 namespace zv::host {

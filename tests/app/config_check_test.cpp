@@ -10,7 +10,7 @@ namespace {
 constexpr char kName[] = "ZORVANE.CFG";
 
 TEST(ConfigCheck, ShowsBytesThatAreNoTextAsHex) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, "C:\\A\nB\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n\x82Z\r\n");
   const Outcome outcome = CheckConfig(files, kName, {});
   EXPECT_EQ(outcome.code, 0);
@@ -31,17 +31,17 @@ TEST(ConfigCheck, ShowsBytesThatAreNoTextAsHex) {
 TEST(ConfigCheck, AFileTheEditorWouldNotLoadIsSaidAsSuch) {
   const struct {
     const char* what;
-    void (*make)(fake::FakeFiles&);
+    void (*make)(test::FakeFiles&);
     const char* output;
   } cases[] = {
-      {"none", [](fake::FakeFiles&) {},
+      {"none", [](test::FakeFiles&) {},
        "no ZORVANE.CFG; the editor would start with the defaults\n"},
-      {"directory", [](fake::FakeFiles& f) { f.AddDirectory(kName); },
+      {"directory", [](test::FakeFiles& f) { f.AddDirectory(kName); },
        "ZORVANE.CFG does not open for reading and writing (Is a directory); the editor would "
        "start with the defaults\n"},
   };
   for (const auto& c : cases) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     c.make(files);
     const Outcome outcome = CheckConfig(files, kName, {});
     EXPECT_EQ(outcome.code, 0) << c.what;
@@ -51,7 +51,7 @@ TEST(ConfigCheck, AFileTheEditorWouldNotLoadIsSaidAsSuch) {
 }
 
 TEST(ConfigCheck, AFileThatStopsTheEditorGivesThePlainLineAndTheNumber) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, "P\r\n2\r\n70000\r\n");
   const Outcome outcome = CheckConfig(files, kName, {});
   EXPECT_EQ(outcome.code, 201);

@@ -36,7 +36,7 @@ std::string GoodWith(std::size_t line, const std::string& text) {
 class ConfigFindingsOf : public testing::TestWithParam<FindingCase> {};
 
 TEST_P(ConfigFindingsOf, AFileSaysWhatTheEditorWouldNotKeep) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, GetParam().bytes);
   const ConfigFileBinding binding(files, kName);
   LoadConfig();

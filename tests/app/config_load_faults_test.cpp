@@ -25,7 +25,7 @@ const std::map<std::string, int> kInjected = {{"ResolveLinks", 3}, {"Inspect", 5
 constexpr std::size_t kProbeCalls = 2;  // open for reading and writing, close
 
 std::size_t LookCalls() {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, kFile);
   DiskIdentity seen;
   EXPECT_EQ(LookAt(files, kName, seen), 0);
@@ -33,7 +33,7 @@ std::size_t LookCalls() {
 }
 
 TEST(ConfigLoadFaults, EachCallFailingGivesTheFileReadForReadingOnlyOrItsError) {
-  fake::FakeFiles clean;
+  test::FakeFiles clean;
   clean.AddFile(kName, kFile);
   const ConfigFileBinding binding(clean, kName);
   LoadConfig();
@@ -50,21 +50,21 @@ TEST(ConfigLoadFaults, EachCallFailingGivesTheFileReadForReadingOnlyOrItsError) 
 
   for (std::size_t at = 0; at < calls.size(); ++at) {
     const std::string what = "call " + std::to_string(at + 1) + " " + calls[at] + " fails";
-    fake::FakeFiles files;
+    test::FakeFiles files;
     files.AddFile(kName, kFile);
     const ConfigFileBinding faulty_binding(files, kName);
     const int injected = kInjected.at(calls[at]);
     files.FailCall(at + 1, injected);
     Config.Rounds = 99;
     if (at < looked) {
-      EXPECT_EQ(fake::ExitCodeOf([] { LoadConfig(); }), 0) << what;
+      EXPECT_EQ(test::ExitCodeOf([] { LoadConfig(); }), 0) << what;
       EXPECT_EQ(Config, loaded) << what << ": loaded all the same";
     } else if (at < looked + kProbeCalls) {
-      EXPECT_EQ(fake::ExitCodeOf([] { LoadConfig(); }), 0) << what;
+      EXPECT_EQ(test::ExitCodeOf([] { LoadConfig(); }), 0) << what;
       EXPECT_EQ(Config, loaded) << what << ": read for reading only";
       EXPECT_TRUE(ConfigFindings.at(0).starts_with("cannot be written")) << what;
     } else {
-      const platform::ProgramHalt halt = fake::HaltOf([] { LoadConfig(); });
+      const platform::ProgramHalt halt = test::HaltOf([] { LoadConfig(); });
       char expected[32];
       std::snprintf(expected, sizeof expected, "Runtime error %03d at ", injected);
       EXPECT_EQ(halt.ExitCode(), injected) << what;

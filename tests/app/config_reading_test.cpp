@@ -28,7 +28,7 @@ ConfigRecord Record(std::string path, int16_t games, int16_t max_games, int16_t 
 }
 
 ConfigRecord LoadFrom(const std::string& bytes) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, bytes);
   const ConfigFileBinding binding(files, kName);
   LoadConfig();
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConfigLoading, DefaultsWithoutAFileAndAReadOnlyOneIsReadAndSaidToFailOnSaving) {
   {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     const ConfigFileBinding binding(files, kName);
     Config.Rounds = 99;
     LoadConfig();
@@ -193,7 +193,7 @@ TEST(ConfigLoading, DefaultsWithoutAFileAndAReadOnlyOneIsReadAndSaidToFailOnSavi
     ASSERT_FALSE(ConfigFindings.empty());
     EXPECT_EQ(ConfigFindings[0], "cannot be written (Permission denied): Save will fail");
   }
-  fake::FakeFiles with_directory;
+  test::FakeFiles with_directory;
   with_directory.AddDirectory(kName);
   const ConfigFileBinding binding(with_directory, kName);
   LoadConfig();
@@ -201,11 +201,11 @@ TEST(ConfigLoading, DefaultsWithoutAFileAndAReadOnlyOneIsReadAndSaidToFailOnSavi
 }
 
 TEST(ConfigLoading, ReadErrorStopsWith100AndSaysWhy) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, "P\r\n1\r\n");
   files.FailRead(100);
   const ConfigFileBinding binding(files, kName);
-  const platform::ProgramHalt halt = fake::HaltOf([] { LoadConfig(); });
+  const platform::ProgramHalt halt = test::HaltOf([] { LoadConfig(); });
   EXPECT_EQ(halt.ExitCode(), 100);
   EXPECT_EQ(halt.Detail(), "cannot read ZORVANE.CFG: Input/output error");
   EXPECT_EQ(files.OpenHandles(), 0u);

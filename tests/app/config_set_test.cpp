@@ -34,7 +34,7 @@ TEST(ConfigSet, EachValueAsItsFieldTakesItTypedIn) {
       {"keep-log", "n", "N"},
   };
   for (const auto& c : cases) {
-    fake::FakePc pc;
+    test::FakePc pc;
     pc.files.AddFile(kName, kGood);
     const Outcome outcome = SetSettings(pc.Services(), kName, kName, Assign(c.name, c.value));
     EXPECT_EQ(outcome.code, 0) << c.name << ": " << outcome.message;
@@ -65,7 +65,7 @@ TEST(ConfigSet, AValueItsFieldRefusesIsNamedAndNothingIsWritten) {
       {"message", "A\tB", "zorvcfg: message: \"A\\x09B\" does not fit \"***\"\n"},
   };
   for (const auto& c : cases) {
-    fake::FakePc pc;
+    test::FakePc pc;
     pc.files.AddFile(kName, kGood);
     const Outcome outcome = SetSettings(pc.Services(), kName, kName, Assign(c.name, c.value));
     EXPECT_EQ(outcome.code, kValueRefused) << c.name << " " << c.value;
@@ -76,7 +76,7 @@ TEST(ConfigSet, AValueItsFieldRefusesIsNamedAndNothingIsWritten) {
 }
 
 TEST(ConfigSet, TheSameValuesTwiceWriteOnce) {
-  fake::FakePc pc;
+  test::FakePc pc;
   pc.files.AddFile(kName, kGood);
   EXPECT_EQ(SetSettings(pc.Services(), kName, kName, Assign("games", "4")).output, "changed\n");
   const std::size_t calls = pc.files.Calls().size();
@@ -92,14 +92,14 @@ TEST(ConfigSet, TheSameValuesTwiceWriteOnce) {
 }
 
 TEST(ConfigSet, WithoutAFileTheDefaultsAreSavedWithTheValue) {
-  fake::FakePc pc;
+  test::FakePc pc;
   const Outcome outcome = SetSettings(pc.Services(), kName, kName, Assign("rounds", "7"));
   EXPECT_EQ(outcome.output, "changed\n");
   EXPECT_EQ(pc.files.Contents(kName), "C:\\BBS\\\r\n2\r\n10\r\n7\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n");
 }
 
 // Changes the file on disk at the n-th open, as another program would.
-class ChangingFiles : public fake::FakeFiles {
+class ChangingFiles : public test::FakeFiles {
  public:
   explicit ChangingFiles(std::size_t at) : at_(at) {}
   int Open(const std::string& path, platform::OpenMode mode,
@@ -114,7 +114,7 @@ class ChangingFiles : public fake::FakeFiles {
 };
 
 TEST(ConfigSet, AFileChangedAfterItWasReadIsLeftAlone) {
-  fake::FakePc pc;
+  test::FakePc pc;
   ChangingFiles files(4);
   files.AddFile(kName, kGood);
   platform::Pc services = pc.Services();

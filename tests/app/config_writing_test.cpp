@@ -15,7 +15,7 @@ constexpr char kName[] = "ZORVANE.CFG";
 const ConfigTexts kDefaults = {"C:\\BBS\\", "2", "10", "5", "2", "4", "1", "ZOR", "N"};
 
 TEST(ConfigWriting, DefaultsAreThe36Bytes) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   const ConfigFileBinding binding(files, kName);
   SaveConfig(kDefaults);
   const std::string expected = "C:\\BBS\\\r\n2\r\n10\r\n5\r\n2\r\n4\r\n1\r\nZOR\r\nN\r\n";
@@ -63,13 +63,13 @@ TEST(ConfigWriting, TextsGoOutAsTypedAndTheFlagInUpperCase) {
 }
 
 TEST(ConfigWriting, AFullDiskStopsWith101AndSaysTheFileIsUnchanged) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   const std::string old = "C:\\OLD\\\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nABC\r\nY\r\n";
   files.AddFile(kName, old);
   files.LimitSpace(10);
   const ConfigFileBinding binding(files, kName);
   LoadConfig();
-  const platform::ProgramHalt halt = fake::HaltOf([] { SaveConfig(kDefaults); });
+  const platform::ProgramHalt halt = test::HaltOf([] { SaveConfig(kDefaults); });
   EXPECT_EQ(halt.ExitCode(), 101);
   EXPECT_TRUE(std::regex_match(halt.Report(),
                                std::regex("Runtime error 101 at [0-9A-F]{4}:[0-9A-F]{4}\\.\n")))

@@ -15,28 +15,28 @@ namespace {
 using test::kName, test::kOtherName, test::kOld, test::kNew, test::SeenNow;
 
 // The calls made since the first `from`.
-std::vector<std::string> CallsSince(const fake::FakeFiles& files, std::size_t from) {
+std::vector<std::string> CallsSince(const test::FakeFiles& files, std::size_t from) {
   return {files.Calls().begin() + static_cast<std::ptrdiff_t>(from), files.Calls().end()};
 }
 
 // The save over what was there just before; false when it was refused as a
 // change on disk.
-bool Saved(fake::FakeFiles& files, DiskIdentity seen, const std::string& bytes = kNew) {
+bool Saved(test::FakeFiles& files, DiskIdentity seen, const std::string& bytes = kNew) {
   return ReplaceFile(files, kName, bytes, seen);
 }
 
-int ReplaceError(fake::FakeFiles& files, const std::string& bytes = kNew) {
+int ReplaceError(test::FakeFiles& files, const std::string& bytes = kNew) {
   const DiskIdentity seen = SeenNow(files);
-  return fake::ExitCodeOf([&] { EXPECT_TRUE(Saved(files, seen, bytes)); });
+  return test::ExitCodeOf([&] { EXPECT_TRUE(Saved(files, seen, bytes)); });
 }
 
-bool Renamed(const fake::FakeFiles& files) {
+bool Renamed(const test::FakeFiles& files) {
   const auto& calls = files.Calls();
   return std::find(calls.begin(), calls.end(), "Rename") != calls.end();
 }
 
 TEST(FileReplacement, ReplacesTheFileKeepingItsPermissions) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, kOld, 0640);
   EXPECT_EQ(ReplaceError(files), 0);
   EXPECT_EQ(files.Contents(kName), kNew);
@@ -46,11 +46,11 @@ TEST(FileReplacement, ReplacesTheFileKeepingItsPermissions) {
 }
 
 TEST(FileReplacement, CreatesAMissingFile) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   EXPECT_EQ(ReplaceError(files), 0);
   EXPECT_EQ(files.Contents(kName), kNew);
 
-  fake::FakeFiles protected_directory;
+  test::FakeFiles protected_directory;
   protected_directory.ProtectDirectory(".");
   EXPECT_EQ(ReplaceError(protected_directory), 5);
   EXPECT_TRUE(protected_directory.Paths().empty());
@@ -59,26 +59,26 @@ TEST(FileReplacement, CreatesAMissingFile) {
 TEST(FileReplacement, WhatIsNoWritableFileStopsWith5Untouched) {
   const struct {
     const char* what;
-    void (*add)(fake::FakeFiles&);
+    void (*add)(test::FakeFiles&);
   } cases[] = {
-      {"read-only file", [](fake::FakeFiles& f) { f.AddFile(kName, kOld, 0444); }},
-      {"directory", [](fake::FakeFiles& f) { f.AddDirectory(kName); }},
-      {"FIFO, device or socket", [](fake::FakeFiles& f) { f.AddDevice(kName); }},
+      {"read-only file", [](test::FakeFiles& f) { f.AddFile(kName, kOld, 0444); }},
+      {"directory", [](test::FakeFiles& f) { f.AddDirectory(kName); }},
+      {"FIFO, device or socket", [](test::FakeFiles& f) { f.AddDevice(kName); }},
       {"link to a device",
-       [](fake::FakeFiles& f) {
+       [](test::FakeFiles& f) {
          f.AddDirectory("dev");
          f.AddDevice("dev/null");
          f.AddLink(kName, "dev/null");
        }},
   };
   for (const auto& c : cases) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     c.add(files);
     const auto before = files.Paths();
     const auto old_contents = files.Contents(kName);
     const DiskIdentity seen = SeenNow(files);
     const std::size_t looked = files.Calls().size();
-    EXPECT_EQ(fake::ExitCodeOf([&] { Saved(files, seen); }), 5) << c.what;
+    EXPECT_EQ(test::ExitCodeOf([&] { Saved(files, seen); }), 5) << c.what;
     EXPECT_EQ(files.Paths(), before) << c.what;
     EXPECT_EQ(files.Contents(kName), old_contents) << c.what;
     EXPECT_EQ(CallsSince(files, looked), (std::vector<std::string>{"ResolveLinks", "Inspect"}))
@@ -92,25 +92,25 @@ TEST(FileReplacement, WhatIsNoWritableFileStopsWith5Untouched) {
 TEST(FileReplacement, TheFileStaysWhatItWas) {
   const struct {
     const char* what;
-    void (*set_up)(fake::FakeFiles&);
+    void (*set_up)(test::FakeFiles&);
     bool renamed;
   } cases[] = {
-      {"own file", [](fake::FakeFiles&) {}, true},
+      {"own file", [](test::FakeFiles&) {}, true},
       {"another user's file saved by root",
-       [](fake::FakeFiles& f) {
+       [](test::FakeFiles& f) {
          f.SetOwnerOf(kName, 2000, 3000);
          f.RunAs(0, 0);
        },
        true},
-      {"hard link", [](fake::FakeFiles& f) { f.AddHardLink(kOtherName, kName); }, false},
-      {"directory refuses new files", [](fake::FakeFiles& f) { f.ProtectDirectory("."); }, false},
-      {"another user's file", [](fake::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); }, false},
+      {"hard link", [](test::FakeFiles& f) { f.AddHardLink(kOtherName, kName); }, false},
+      {"directory refuses new files", [](test::FakeFiles& f) { f.ProtectDirectory("."); }, false},
+      {"another user's file", [](test::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); }, false},
       {"own file in a group not the user's",
-       [](fake::FakeFiles& f) { f.SetOwnerOf(kName, fake::FakeFiles::kUser, 3000); }, false},
-      {"access list", [](fake::FakeFiles& f) { f.GiveAccessList(kName); }, false},
+       [](test::FakeFiles& f) { f.SetOwnerOf(kName, test::FakeFiles::kUser, 3000); }, false},
+      {"access list", [](test::FakeFiles& f) { f.GiveAccessList(kName); }, false},
   };
   for (const auto& c : cases) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     files.AddFile(kName, kOld, 0660);
     c.set_up(files);
     platform::FileFacts before;
@@ -176,12 +176,12 @@ std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& rest) {
 
 struct Scenario {
   const char* what;
-  void (*set_up)(fake::FakeFiles&);
+  void (*set_up)(test::FakeFiles&);
   std::vector<Step> steps;
 };
 
 const Scenario kScenarios[] = {
-    {"by rename", [](fake::FakeFiles&) {},
+    {"by rename", [](test::FakeFiles&) {},
      Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
                         // Not given the owner: rewritten in place instead.
                         {"SetOwner", 5, 0, After::kNewBytes},
@@ -196,10 +196,10 @@ const Scenario kScenarios[] = {
                         {"SyncDirectory", 101, 101, After::kNewBytes},
                         // The old file, only read through, let go of.
                         {"Close", 101, 0, After::kNewBytes}})},
-    {"in place for a hard link", [](fake::FakeFiles& f) { f.AddHardLink(kOtherName, kName); },
+    {"in place for a hard link", [](test::FakeFiles& f) { f.AddHardLink(kOtherName, kName); },
      Then(LookSteps(), InPlaceSteps())},
     {"in place where the directory refuses new files",
-     [](fake::FakeFiles& f) { f.ProtectDirectory("."); },
+     [](test::FakeFiles& f) { f.ProtectDirectory("."); },
      Then(Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
                              // Not knowing whether the name is free, or whether the directory
                              // takes new files, ends the tries.
@@ -207,7 +207,7 @@ const Scenario kScenarios[] = {
                              {"Inspect", 5, 0, After::kNewBytes}}),
           InPlaceSteps())},
     {"in place for another user's file",
-     [](fake::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); },
+     [](test::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); },
      Then(Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
                              {"SetOwner", 4, 0, After::kNewBytes},
                              // Letting go of the unused new file cannot stop the save.
@@ -218,7 +218,7 @@ const Scenario kScenarios[] = {
 
 TEST(FileReplacement, EachStepFailingStopsWithItsErrorAndKeepsTheFile) {
   for (const Scenario& scenario : kScenarios) {
-    fake::FakeFiles clean;
+    test::FakeFiles clean;
     clean.AddFile(kName, kOld);
     scenario.set_up(clean);
     const DiskIdentity seen_clean = SeenNow(clean);
@@ -232,7 +232,7 @@ TEST(FileReplacement, EachStepFailingStopsWithItsErrorAndKeepsTheFile) {
       const Step& step = scenario.steps[at];
       const std::string what = std::string(scenario.what) + ", call " + std::to_string(at + 1) +
                                " " + step.call + " fails";
-      fake::FakeFiles files;
+      test::FakeFiles files;
       files.AddFile(kName, kOld);
       scenario.set_up(files);
       const auto paths = files.Paths();
@@ -240,9 +240,9 @@ TEST(FileReplacement, EachStepFailingStopsWithItsErrorAndKeepsTheFile) {
       files.FailCall(at + 1, step.injected);
       const auto save = [&] { Saved(files, seen); };
       if (step.reported == 0) {
-        EXPECT_EQ(fake::ExitCodeOf(save), 0) << what;
+        EXPECT_EQ(test::ExitCodeOf(save), 0) << what;
       } else {
-        const platform::ProgramHalt halt = fake::HaltOf(save);
+        const platform::ProgramHalt halt = test::HaltOf(save);
         char expected[32];
         std::snprintf(expected, sizeof expected, "Runtime error %03d at ", step.reported);
         EXPECT_EQ(halt.ExitCode(), step.reported) << what;
@@ -264,7 +264,7 @@ TEST(FileReplacement, EachStepFailingStopsWithItsErrorAndKeepsTheFile) {
 TEST(FileReplacement, AFullDiskAtAnyByteKeepsTheOldFile) {
   for (const bool in_place : {false, true}) {
     for (std::size_t room = 0; room < kNew.size() - kOld.size(); ++room) {
-      fake::FakeFiles files;
+      test::FakeFiles files;
       files.AddFile(kName, kOld);
       if (in_place) files.AddHardLink(kOtherName, kName);
       files.LimitSpace(room);
@@ -273,7 +273,7 @@ TEST(FileReplacement, AFullDiskAtAnyByteKeepsTheOldFile) {
       EXPECT_EQ(files.Paths().size(), in_place ? 2u : 1u) << in_place << room;
     }
   }
-  fake::FakeFiles shrinking;
+  test::FakeFiles shrinking;
   shrinking.AddFile(kName, kNew + kNew);
   shrinking.AddHardLink(kOtherName, kName);
   shrinking.LimitSpace(0);
@@ -284,7 +284,7 @@ TEST(FileReplacement, AFullDiskAtAnyByteKeepsTheOldFile) {
 // A disk that keeps failing: putting the old bytes back fails too, and the
 // first failure is the one reported.
 TEST(FileReplacement, InPlaceOnADyingDiskReportsTheFirstFailure) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, kOld);
   files.AddHardLink(kOtherName, kName);
   files.FailSync(101);
@@ -297,21 +297,21 @@ TEST(FileReplacement, InPlaceOnADyingDiskReportsTheFirstFailure) {
 TEST(FileReplacement, AFileThisUserMayNotWriteStopsWith5BeforeWriting) {
   const struct {
     const char* what;
-    void (*make)(fake::FakeFiles&);
+    void (*make)(test::FakeFiles&);
     const char* detail;
   } cases[] = {
-      {"read-only", [](fake::FakeFiles& f) { f.AddFile(kName, kOld, 0444); },
+      {"read-only", [](test::FakeFiles& f) { f.AddFile(kName, kOld, 0444); },
        "cannot write ZORVANE.CFG: the file is read-only; the file on disk is unchanged"},
-      {"another's to write", [](fake::FakeFiles& f) { f.AddFile(kName, kOld, 0464); },
+      {"another's to write", [](test::FakeFiles& f) { f.AddFile(kName, kOld, 0464); },
        "cannot write ZORVANE.CFG: Permission denied; the file on disk is unchanged"},
-      {"directory", [](fake::FakeFiles& f) { f.AddDirectory(kName); },
+      {"directory", [](test::FakeFiles& f) { f.AddDirectory(kName); },
        "cannot write ZORVANE.CFG: it is not a regular file; the file on disk is unchanged"},
   };
   for (const auto& c : cases) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     c.make(files);
     const DiskIdentity seen = SeenNow(files);
-    const platform::ProgramHalt halt = fake::HaltOf([&] { Saved(files, seen); });
+    const platform::ProgramHalt halt = test::HaltOf([&] { Saved(files, seen); });
     EXPECT_EQ(halt.ExitCode(), 5) << c.what;
     EXPECT_EQ(halt.Detail(), c.detail) << c.what;
     EXPECT_EQ(files.Paths(), std::vector<std::string>{kName}) << c.what;
@@ -322,33 +322,33 @@ TEST(FileReplacement, AFileThisUserMayNotWriteStopsWith5BeforeWriting) {
 TEST(FileReplacement, FailuresPartWayLeaveTheOldFileAndNoStrayFileAndSayWhy) {
   const struct {
     const char* what;
-    void (*arm)(fake::FakeFiles&);
+    void (*arm)(test::FakeFiles&);
     int error;
     const char* reason;
   } cases[] = {
-      {"disk full mid-write", [](fake::FakeFiles& f) { f.LimitSpace(4); }, 101,
+      {"disk full mid-write", [](test::FakeFiles& f) { f.LimitSpace(4); }, 101,
        "No space left on device"},
-      {"disk full at once", [](fake::FakeFiles& f) { f.LimitSpace(0); }, 101,
+      {"disk full at once", [](test::FakeFiles& f) { f.LimitSpace(0); }, 101,
        "No space left on device"},
-      {"sync fails", [](fake::FakeFiles& f) { f.FailSync(101); }, 101, "No space left on device"},
-      {"close fails", [](fake::FakeFiles& f) { f.FailClose(101); }, 101, "No space left on device"},
+      {"sync fails", [](test::FakeFiles& f) { f.FailSync(101); }, 101, "No space left on device"},
+      {"close fails", [](test::FakeFiles& f) { f.FailClose(101); }, 101, "No space left on device"},
       {"disk full, then the close fails too: the first reason",
-       [](fake::FakeFiles& f) {
+       [](test::FakeFiles& f) {
          f.LimitSpace(4);
          f.FailClose(152);
        },
        101, "No space left on device"},
-      {"critical disk error", [](fake::FakeFiles& f) { f.FailClose(152); }, 152,
+      {"critical disk error", [](test::FakeFiles& f) { f.FailClose(152); }, 152,
        "Input/output error"},
-      {"rename fails", [](fake::FakeFiles& f) { f.FailRename(5); }, 5, "Permission denied"},
-      {"create fails", [](fake::FakeFiles& f) { f.FailOpen(4); }, 4, "Too many open files"},
+      {"rename fails", [](test::FakeFiles& f) { f.FailRename(5); }, 5, "Permission denied"},
+      {"create fails", [](test::FakeFiles& f) { f.FailOpen(4); }, 4, "Too many open files"},
   };
   for (const auto& c : cases) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     files.AddFile(kName, kOld);
     const DiskIdentity seen = SeenNow(files);
     c.arm(files);
-    const platform::ProgramHalt halt = fake::HaltOf([&] { Saved(files, seen); });
+    const platform::ProgramHalt halt = test::HaltOf([&] { Saved(files, seen); });
     EXPECT_EQ(halt.ExitCode(), c.error) << c.what;
     EXPECT_EQ(halt.Detail(), std::string("cannot write ZORVANE.CFG: ") + c.reason +
                                  "; the file on disk is unchanged")
@@ -360,11 +360,11 @@ TEST(FileReplacement, FailuresPartWayLeaveTheOldFileAndNoStrayFileAndSayWhy) {
 }
 
 TEST(FileReplacement, ADirectoryThatDoesNotSyncIsToldAsSavedButNotSafe) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, kOld);
   files.FailSyncDirectory(101);
   const DiskIdentity seen = SeenNow(files);
-  const platform::ProgramHalt halt = fake::HaltOf([&] { Saved(files, seen); });
+  const platform::ProgramHalt halt = test::HaltOf([&] { Saved(files, seen); });
   EXPECT_EQ(halt.ExitCode(), 101);
   EXPECT_EQ(halt.Detail(),
             "ZORVANE.CFG is saved, but its directory did not reach the disk: No space left on "
@@ -373,7 +373,7 @@ TEST(FileReplacement, ADirectoryThatDoesNotSyncIsToldAsSavedButNotSafe) {
 }
 
 TEST(FileReplacement, ALinkStaysAndItsTargetIsReplaced) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddDirectory("shared");
   files.AddFile("shared/zorvane.cfg", kOld, 0600);
   files.AddLink(kName, "shared/zorvane.cfg");
@@ -390,17 +390,17 @@ TEST(FileReplacement, OnlyALeftoverOfOursIsRemoved) {
   const std::string leftover = std::string(kName) + ".new";
   const struct {
     const char* what;
-    void (*set_up)(fake::FakeFiles&);
+    void (*set_up)(test::FakeFiles&);
     bool kept;
   } cases[] = {
-      {"ours", [](fake::FakeFiles&) {}, false},
+      {"ours", [](test::FakeFiles&) {}, false},
       {"another user's",
-       [](fake::FakeFiles& f) { f.SetOwnerOf(std::string(kName) + ".new", 2000, 2000); }, true},
+       [](test::FakeFiles& f) { f.SetOwnerOf(std::string(kName) + ".new", 2000, 2000); }, true},
       {"with another name",
-       [](fake::FakeFiles& f) { f.AddHardLink("KEEP.ME", std::string(kName) + ".new"); }, true},
+       [](test::FakeFiles& f) { f.AddHardLink("KEEP.ME", std::string(kName) + ".new"); }, true},
   };
   for (const auto& c : cases) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     files.AddFile(kName, kOld);
     files.AddFile(leftover, "LEFTOVER");
     c.set_up(files);

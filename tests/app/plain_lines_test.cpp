@@ -21,7 +21,7 @@ TEST(PlainLines, FollowEveryRunTimeErrorReport) {
       {202, "", "zorvcfg: run-time error 202\n"},
   };
   for (const auto& c : cases) {
-    const platform::ProgramHalt halt = fake::HaltOf([&] {
+    const platform::ProgramHalt halt = test::HaltOf([&] {
       if (*c.detail == '\0') platform::RunError(c.number);
       platform::RunError(c.number, c.detail);
     });

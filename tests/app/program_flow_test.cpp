@@ -27,7 +27,7 @@ TEST(ProgramFlow, UpperTextChangesOnlyLatinLetters) {
 }
 
 TEST(ProgramFlow, FileExistsNeedsReadingAndWriting) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile("RW", "x");
   files.AddFile("RO", "x", 0444);
   files.AddDirectory("DIR");
@@ -42,7 +42,7 @@ TEST(ProgramFlow, FileExistsNeedsReadingAndWriting) {
 }
 
 TEST(ProgramFlow, RunWithoutAFileCreatesNoneAndEndsWithZero) {
-  fake::FakePc pc;
+  test::FakePc pc;
   pc.video.Put(1, 1, 'X', 0x4E);
   pc.video.Put(40, 12, 'Y', 0x1F);
   pc.keyboard.Type(kEscape, 0x01);
@@ -60,7 +60,7 @@ TEST(ProgramFlow, RunWithoutAFileCreatesNoneAndEndsWithZero) {
 }
 
 TEST(ProgramFlow, F10SavesAndSaysSo) {
-  fake::FakePc pc;
+  test::FakePc pc;
   pc.keyboard.Type(0, 0x44);  // F10
   const ProgramEnd end = RunProgram(pc.Services());
   EXPECT_EQ(end.code, 0);
@@ -69,10 +69,10 @@ TEST(ProgramFlow, F10SavesAndSaysSo) {
 }
 
 TEST(ProgramFlow, SavingOverAReadOnlyFileStopsWith5AndKeepsIt) {
-  fake::FakePc pc;
+  test::FakePc pc;
   pc.files.AddFile("ZORVANE.CFG", "X:\\\r\n1\r\n", 0444);
   pc.keyboard.Type(0, 0x44);  // F10
-  const platform::ProgramHalt halt = fake::HaltOf([&pc] { RunProgram(pc.Services()); });
+  const platform::ProgramHalt halt = test::HaltOf([&pc] { RunProgram(pc.Services()); });
   EXPECT_EQ(Config.GamesPerDay, 1) << "a read-only file is read";
   EXPECT_EQ(halt.ExitCode(), 5);
   EXPECT_TRUE(std::regex_match(halt.Report(),
@@ -91,7 +91,7 @@ TEST(RunErrorReport, ThreeDigitsAndALocationPerSite) {
   EXPECT_NE(report.find(offset), std::string::npos) << "the offset is the line";
   EXPECT_EQ(platform::RunErrorReport(2, here), report) << "stable";
   EXPECT_TRUE(platform::RunErrorReport(201, here).starts_with("Runtime error 201 at "));
-  EXPECT_EQ(fake::HaltOf([] { platform::RunError(106); }).ExitCode(), 106);
+  EXPECT_EQ(test::HaltOf([] { platform::RunError(106); }).ExitCode(), 106);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ inline const std::string kNew = "NEW CONTENTS\r\n";
 
 // What the name leads to before the save: the save writes over that. A
 // look that fails leaves no file seen, as the editor's start does.
-inline DiskIdentity SeenNow(fake::FakeFiles& files) {
+inline DiskIdentity SeenNow(test::FakeFiles& files) {
   DiskIdentity seen;
   static_cast<void>(LookAt(files, kName, seen));
   return seen;

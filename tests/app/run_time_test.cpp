@@ -20,7 +20,7 @@ bool EveryGlobalCleared() {
 TEST(RunTime, EveryGlobalLivesExactlyAsLongAsItsOwner) {
   ASSERT_TRUE(EveryGlobalCleared());
   for (const uint8_t rows : {25, 50}) {
-    fake::FakePc pc(rows);
+    test::FakePc pc(rows);
     {
       const RunTime run_time(pc.Services());
       const ConfigFileBinding binding(pc.files, kConfigFileName);

@@ -24,15 +24,15 @@ TEST(SaveIdentity, AChangeOnDiskIsRefusedOnceThenOverwritten) {
   const struct {
     const char* what;
     bool file_at_first;
-    std::function<void(fake::FakeFiles&)> change;
+    std::function<void(test::FakeFiles&)> change;
   } cases[] = {
-      {"rewritten in place", true, [](fake::FakeFiles& f) { f.Rewrite(kName, kTheirs); }},
+      {"rewritten in place", true, [](test::FakeFiles& f) { f.Rewrite(kName, kTheirs); }},
       {"replaced by rename, the same bytes", true,
-       [](fake::FakeFiles& f) { f.AddFile(kName, kOld); }},
-      {"appeared", false, [](fake::FakeFiles& f) { f.AddFile(kName, kTheirs); }},
-      {"vanished", true, [](fake::FakeFiles& f) { static_cast<void>(f.Remove(kName)); }},
+       [](test::FakeFiles& f) { f.AddFile(kName, kOld); }},
+      {"appeared", false, [](test::FakeFiles& f) { f.AddFile(kName, kTheirs); }},
+      {"vanished", true, [](test::FakeFiles& f) { static_cast<void>(f.Remove(kName)); }},
       {"now a link elsewhere", true,
-       [](fake::FakeFiles& f) {
+       [](test::FakeFiles& f) {
          f.AddFile("OTHER.CFG", kOld);
          f.AddLink(kName, "OTHER.CFG");
        }},
@@ -41,17 +41,17 @@ TEST(SaveIdentity, AChangeOnDiskIsRefusedOnceThenOverwritten) {
     for (const bool in_place : {false, true}) {
       const std::string what = std::string(c.what) + (in_place ? ", in place" : ", by rename");
       if (in_place && !c.file_at_first) continue;  // nothing to rewrite
-      fake::FakeFiles files;
+      test::FakeFiles files;
       if (c.file_at_first) files.AddFile(kName, kOld);
       if (in_place) files.AddHardLink(kOtherName, kName);
       DiskIdentity seen = SeenNow(files);
       c.change(files);
       const auto before = files.Contents(kName);
-      EXPECT_EQ(fake::ExitCodeOf([&] { EXPECT_FALSE(ReplaceFile(files, kName, kNew, seen)); }), 0)
+      EXPECT_EQ(test::ExitCodeOf([&] { EXPECT_FALSE(ReplaceFile(files, kName, kNew, seen)); }), 0)
           << what;
       EXPECT_EQ(files.Contents(kName), before) << what << ": nothing written";
       EXPECT_EQ(files.OpenHandles(), 0u) << what;
-      EXPECT_EQ(fake::ExitCodeOf([&] { EXPECT_TRUE(ReplaceFile(files, kName, kNew, seen)); }), 0)
+      EXPECT_EQ(test::ExitCodeOf([&] { EXPECT_TRUE(ReplaceFile(files, kName, kNew, seen)); }), 0)
           << what;
       std::string end;
       ASSERT_EQ(files.ResolveLinks(kName, end), 0);
@@ -62,7 +62,7 @@ TEST(SaveIdentity, AChangeOnDiskIsRefusedOnceThenOverwritten) {
 
 // The same bytes written again is no change: saved at once.
 TEST(SaveIdentity, TheSameBytesWrittenAgainAreNoChange) {
-  fake::FakeFiles files;
+  test::FakeFiles files;
   files.AddFile(kName, kOld);
   DiskIdentity seen = SeenNow(files);
   files.Rewrite(kName, kOld);
@@ -77,17 +77,17 @@ TEST(SaveIdentity, TheSameBytesWrittenAgainAreNoChange) {
 TEST(SaveIdentity, TheConfigFileOnDiskIsToldUnchangedSameOrChanged) {
   const struct {
     const char* what;
-    void (*change)(fake::FakeFiles&);
+    void (*change)(test::FakeFiles&);
     DiskState state;
   } cases[] = {
-      {"untouched", [](fake::FakeFiles&) {}, DiskState::kUnchanged},
-      {"the same bytes again", [](fake::FakeFiles& f) { f.Rewrite(kName, kOld); },
+      {"untouched", [](test::FakeFiles&) {}, DiskState::kUnchanged},
+      {"the same bytes again", [](test::FakeFiles& f) { f.Rewrite(kName, kOld); },
        DiskState::kSame},
-      {"other bytes", [](fake::FakeFiles& f) { f.Rewrite(kName, kTheirs); }, DiskState::kChanged},
-      {"gone", [](fake::FakeFiles& f) { static_cast<void>(f.Remove(kName)); }, DiskState::kChanged},
+      {"other bytes", [](test::FakeFiles& f) { f.Rewrite(kName, kTheirs); }, DiskState::kChanged},
+      {"gone", [](test::FakeFiles& f) { static_cast<void>(f.Remove(kName)); }, DiskState::kChanged},
   };
   for (const auto& c : cases) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     files.AddFile(kName, kOld);
     const ConfigFileBinding binding(files, kName);
     LoadConfig();
@@ -100,13 +100,13 @@ TEST(SaveIdentity, TheConfigFileOnDiskIsToldUnchangedSameOrChanged) {
 // old path: the door would read the new one, so nothing is saved.
 TEST(SaveIdentity, AMovedDirectoryIsToldAsMoved) {
   for (const bool in_place : {false, true}) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     files.AddFile(kName, kOld);
     if (in_place) files.AddHardLink(kOtherName, kName);
     DiskIdentity seen = SeenNow(files);
     files.MoveCurrentDirectory();
     const platform::ProgramHalt halt =
-        fake::HaltOf([&] { static_cast<void>(ReplaceFile(files, kName, kNew, seen)); });
+        test::HaltOf([&] { static_cast<void>(ReplaceFile(files, kName, kNew, seen)); });
     EXPECT_EQ(halt.ExitCode(), 3);
     EXPECT_EQ(halt.Detail(),
               "cannot write ZORVANE.CFG: its directory was moved or replaced since it was read; "
@@ -140,7 +140,7 @@ TEST(SaveIdentity, LinksInASharedDirectoryFollowTheProtectedLinksRule) {
       {"the directory owner's link to nothing", kDoorUser, false, kDangling},
   };
   for (const auto& c : cases) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     files.RunAs(kRoot, kRoot);
     files.ShareDirectory(".", kDoorUser);
     files.AddDirectory("etc");
@@ -152,11 +152,11 @@ TEST(SaveIdentity, LinksInASharedDirectoryFollowTheProtectedLinksRule) {
     const auto paths = files.Paths();
     const auto save = [&] { EXPECT_TRUE(ReplaceFile(files, kName, kNew, seen)); };
     if (c.refusal == nullptr) {
-      EXPECT_EQ(fake::ExitCodeOf(save), 0) << c.what;
+      EXPECT_EQ(test::ExitCodeOf(save), 0) << c.what;
       EXPECT_EQ(files.Contents("etc/passwd"), kNew) << c.what;
       continue;
     }
-    const platform::ProgramHalt halt = fake::HaltOf(save);
+    const platform::ProgramHalt halt = test::HaltOf(save);
     EXPECT_EQ(halt.ExitCode(), 5) << c.what;
     EXPECT_EQ(halt.Detail(), c.refusal) << c.what;
     EXPECT_EQ(files.Paths(), paths) << c.what;
@@ -170,15 +170,15 @@ TEST(SaveIdentity, LinksInASharedDirectoryFollowTheProtectedLinksRule) {
 TEST(SaveIdentity, ABigFileIsNotRewrittenInPlace) {
   const std::string big((1 << 20) + 1, 'B');
   for (const bool hard_linked : {false, true}) {
-    fake::FakeFiles files;
+    test::FakeFiles files;
     files.AddFile(kName, big);
     if (hard_linked) files.AddHardLink(kOtherName, kName);
     DiskIdentity seen = SeenNow(files);
     const auto save = [&] { EXPECT_TRUE(ReplaceFile(files, kName, kNew, seen)); };
     if (!hard_linked) {
-      EXPECT_EQ(fake::ExitCodeOf(save), 0);
+      EXPECT_EQ(test::ExitCodeOf(save), 0);
     } else {
-      EXPECT_EQ(fake::HaltOf(save).Detail(),
+      EXPECT_EQ(test::HaltOf(save).Detail(),
                 "cannot write ZORVANE.CFG: it is larger than 1 MiB and can only be rewritten in "
                 "place, which could not be undone; the file on disk is unchanged");
     }
@@ -188,7 +188,7 @@ TEST(SaveIdentity, ABigFileIsNotRewrittenInPlace) {
 }
 
 // The settings ZORVANE.CFG reads as now, with the reader's rules.
-ConfigRecord ReadBack(fake::FakeFiles& files) {
+ConfigRecord ReadBack(test::FakeFiles& files) {
   const ConfigFileBinding binding(files, kName);
   Config = ConfigRecord{};
   LoadConfig();
@@ -196,7 +196,7 @@ ConfigRecord ReadBack(fake::FakeFiles& files) {
 }
 
 // Loads the file, then saves these texts over it.
-bool LoadAndSave(fake::FakeFiles& files, const ConfigTexts& texts) {
+bool LoadAndSave(test::FakeFiles& files, const ConfigTexts& texts) {
   const ConfigFileBinding binding(files, kName);
   LoadConfig();
   return SaveConfig(texts);
@@ -214,7 +214,7 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
   const ConfigTexts shorter = {"D:\\", "7", "8", "9", "1", "2", "3", "NEW", "N"};
   for (const bool in_place : {false, true}) {
     for (const ConfigTexts* texts : {&longer, &shorter}) {
-      fake::FakeFiles clean;
+      test::FakeFiles clean;
       clean.AddFile(kName, old_file);
       if (in_place) clean.AddHardLink(kOtherName, kName);
       const ConfigRecord old_settings = ReadBack(clean);
@@ -226,7 +226,7 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
         const std::string what = std::string(in_place ? "in place" : "by rename") + ", " +
                                  (texts == &longer ? "longer" : "shorter") + ", killed at call " +
                                  std::to_string(at);
-        fake::FakeFiles files;
+        test::FakeFiles files;
         files.AddFile(kName, old_file);
         if (in_place) files.AddHardLink(kOtherName, kName);
         bool killed = false;
@@ -236,11 +236,11 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
           files.KillAt(at);
           try {
             static_cast<void>(SaveConfig(*texts));
-          } catch (const fake::FakeFiles::Killed&) {
+          } catch (const test::FakeFiles::Killed&) {
             killed = true;
           }
         }
-        fake::FakeFiles after;
+        test::FakeFiles after;
         for (const std::string& path : files.Paths())
           if (const auto bytes = files.Contents(path)) after.AddFile(path, *bytes);
         const ConfigRecord now = ReadBack(after);

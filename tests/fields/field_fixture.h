@@ -47,18 +47,18 @@ class FieldTest : public test::RunTimeTest<RunTime> {
   }
 
   // The whole screen, pad characters shown as "_".
-  static std::string Cells() { return golden::CharPicture(*Screen, {{0xFA, '_'}}); }
+  static std::string Cells() { return test::CharPicture(*Screen, {{0xFA, '_'}}); }
   // b background, f focused, n normal, x fixed picture characters,
   // i inactive, l and h label text and letter, L the focused label.
   static std::string Attrs() {
-    return golden::AttrPicture(*Screen, {{0x1F, 'b'},
-                                         {0x07, 'f'},
-                                         {0x71, 'n'},
-                                         {0x0F, 'x'},
-                                         {0x7E, 'i'},
-                                         {0x70, 'l'},
-                                         {0x7F, 'h'},
-                                         {0x74, 'L'}});
+    return test::AttrPicture(*Screen, {{0x1F, 'b'},
+                                       {0x07, 'f'},
+                                       {0x71, 'n'},
+                                       {0x0F, 'x'},
+                                       {0x7E, 'i'},
+                                       {0x70, 'l'},
+                                       {0x7F, 'h'},
+                                       {0x74, 'L'}});
   }
   // The screen as Cells or Attrs should show it: `row` from column x of the
   // field's row, everything else `fill`.
@@ -66,7 +66,7 @@ class FieldTest : public test::RunTimeTest<RunTime> {
     const std::string blank(80, fill);
     std::string middle = blank;
     middle.replace(static_cast<std::size_t>(x - 1), row.size(), row);
-    return golden::Expand({{1, blank}, {1, middle.substr(0, 80)}, {1, blank}});
+    return test::Expand({{1, blank}, {1, middle.substr(0, 80)}, {1, blank}});
   }
   static std::string Text(int x, std::string_view row) { return Picture(x, row, ' '); }
   static std::string Looks(int x, std::string_view row) { return Picture(x, row, 'b'); }

@@ -17,7 +17,7 @@
 namespace zv {
 namespace {
 
-using fake::ExitCodeOf;
+using test::ExitCodeOf;
 
 constexpr KeyCode kAltD = AltLetter('D');
 
@@ -320,14 +320,14 @@ TEST_F(StringFieldTest, FocusShowsTheLabelAndMessageAndLeavingTakesThemBack) {
   const std::string blank(80, ' ');
   const std::string row = "    Name ab" + Pads(4) + std::string(65, ' ');
   EXPECT_EQ(field.Enter(0, 0, 0), kNoAction);
-  EXPECT_EQ(Cells(), golden::Expand({{1, blank}, {1, row}, {1, "  Help" + blank.substr(6)}}));
+  EXPECT_EQ(Cells(), test::Expand({{1, blank}, {1, row}, {1, "  Help" + blank.substr(6)}}));
   const std::string bs(80, 'b');
-  EXPECT_EQ(Attrs(), golden::Expand({{1, bs}, {1, "bbbbhLLLbffffff" + bs.substr(15)}, {1, bs}}));
+  EXPECT_EQ(Attrs(), test::Expand({{1, bs}, {1, "bbbbhLLLbffffff" + bs.substr(15)}, {1, bs}}));
   EXPECT_EQ(CursorColumn(), 12);
 
   EXPECT_TRUE(field.Leave());
-  EXPECT_EQ(Cells(), golden::Expand({{1, blank}, {1, row}, {1, blank}}));
-  EXPECT_EQ(Attrs(), golden::Expand({{1, bs}, {1, "bbbbhlllbnnnnnn" + bs.substr(15)}, {1, bs}}));
+  EXPECT_EQ(Cells(), test::Expand({{1, blank}, {1, row}, {1, blank}}));
+  EXPECT_EQ(Attrs(), test::Expand({{1, bs}, {1, "bbbbhlllbnnnnnn" + bs.substr(15)}, {1, bs}}));
 }
 
 TEST_F(StringFieldTest, AMaskCharacterHidesTheText) {

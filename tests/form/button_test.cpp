@@ -14,10 +14,10 @@
 namespace zv {
 namespace {
 
-using fake::ExitCodeOf;
-using golden::AttrPicture;
-using golden::CharPicture;
-using golden::Expand;
+using test::AttrPicture;
+using test::CharPicture;
+using test::ExitCodeOf;
+using test::Expand;
 
 class TestButton : public ShadowButton {
  public:
@@ -47,9 +47,9 @@ class ButtonTest : public FormTest {
 };
 
 TEST_F(ButtonTest, LooksWithTheShadowOnColour) {
-  const golden::Legend attrs = {{0x7F, '.'}, {0x17, 'n'}, {0x1F, 'h'},
-                                {0x1C, 'r'}, {0x7E, 'i'}, {0x70, 's'}};
-  const golden::Legend chars = {{' ', '.'}, {0xDF, '^'}, {0xDC, '_'}};
+  const test::Legend attrs = {{0x7F, '.'}, {0x17, 'n'}, {0x1F, 'h'},
+                              {0x1C, 'r'}, {0x7E, 'i'}, {0x70, 's'}};
+  const test::Legend chars = {{' ', '.'}, {0xDF, '^'}, {0xDC, '_'}};
   struct Case {
     DrawState state;
     const char* caption_attrs;
@@ -75,7 +75,7 @@ TEST_F(ButtonTest, LooksWithTheShadowOnColour) {
 
 TEST_F(ButtonTest, LooksWithTheShadowOnMonochrome) {
   StartMonochrome();
-  const golden::Legend attrs = {{0x70, '.'}, {0x07, 'n'}, {0x0F, 'h'}, {0x78, 's'}};
+  const test::Legend attrs = {{0x70, '.'}, {0x07, 'n'}, {0x0F, 'h'}, {0x78, 's'}};
   struct Case {
     DrawState state;
     const char* caption_attrs;
@@ -194,7 +194,7 @@ TEST_F(ButtonTest, HandleKeyPressesForEnterAndALeftClick) {
 
 TEST_F(ButtonTest, EnterShowsTheMessageAndLeaveDrawsNormalAndErasesIt) {
   EditorLook();
-  const golden::Legend attrs = {{0x7F, '.'}, {0x17, 'n'}, {0x1F, 'h'}, {0x1C, 'r'}, {0x70, 's'}};
+  const test::Legend attrs = {{0x7F, '.'}, {0x17, 'n'}, {0x1F, 'h'}, {0x1C, 'r'}, {0x70, 's'}};
   ShadowButton save(23, 2, " ~S~ave ", kFinish);
   save.SetMessage(3, 4, "Save it");
   save.Enter(kTab, 0, 0);

@@ -7,7 +7,7 @@ namespace {
 bool refusing = false;
 }  // namespace
 
-namespace zv::fake {
+namespace zv::test {
 
 HeapRefusal::HeapRefusal() {
   refusing = true;
@@ -16,7 +16,7 @@ HeapRefusal::~HeapRefusal() {
   refusing = false;
 }
 
-}  // namespace zv::fake
+}  // namespace zv::test
 
 // The memory comes from the ordinary forms, so the ordinary deletes match.
 void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {

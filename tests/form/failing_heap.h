@@ -1,7 +1,7 @@
 #pragma once
 // While a HeapRefusal lives, every allocation that may fail quietly (the
 // nothrow forms of new) gets no memory.
-namespace zv::fake {
+namespace zv::test {
 
 class HeapRefusal {
  public:
@@ -11,4 +11,4 @@ class HeapRefusal {
   HeapRefusal& operator=(const HeapRefusal&) = delete;
 };
 
-}  // namespace zv::fake
+}  // namespace zv::test

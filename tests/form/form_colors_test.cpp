@@ -8,7 +8,7 @@
 namespace zv {
 namespace {
 
-using fake::ExitCodeOf;
+using test::ExitCodeOf;
 
 using FormColorsTest = FormTest;
 

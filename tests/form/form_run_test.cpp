@@ -14,8 +14,8 @@
 namespace zv {
 namespace {
 
-using fake::ExitCodeOf;
 using test::EnterLine;
+using test::ExitCodeOf;
 using test::HandleLine;
 using test::LeaveLine;
 using test::Log;
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormRun, NoMemoryForANodeStopsTheProgramWith203) {
   Form form;
-  fake::HeapRefusal refusal;
+  test::HeapRefusal refusal;
   EXPECT_EQ(ExitCodeOf([&] { form.AddItem(a); }), 203);
 }
 

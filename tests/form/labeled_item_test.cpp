@@ -13,15 +13,15 @@
 namespace zv {
 namespace {
 
-using fake::ExitCodeOf;
-using golden::AttrPicture;
-using golden::CharPicture;
-using golden::Expand;
+using test::AttrPicture;
+using test::CharPicture;
+using test::ExitCodeOf;
+using test::Expand;
 using test::PlainItem;
 using test::TestItem;
 
-const golden::Legend kAttrs = {{0x07, '.'}, {0x4C, 'h'}, {0x4E, 'n'}, {0x4F, 'f'},
-                               {0x47, 'i'}, {0x5F, 'b'}, {0x1E, 'm'}};
+const test::Legend kAttrs = {{0x07, '.'}, {0x4C, 'h'}, {0x4E, 'n'}, {0x4F, 'f'},
+                             {0x47, 'i'}, {0x5F, 'b'}, {0x1E, 'm'}};
 
 // A five-row screen of "." in 07h, so untouched cells show.
 class LabeledItemTest : public FormTest {
@@ -33,7 +33,7 @@ class LabeledItemTest : public FormTest {
   }
   static std::string Dots(int count) { return std::string(std::size_t(count), '.'); }
   // Row 3 of the screen with `text` from column `x`.
-  static std::vector<golden::Line> Row3(int x, const std::string& text) {
+  static std::vector<test::Line> Row3(int x, const std::string& text) {
     return {{2, Dots(80)},
             {1, Dots(x - 1) + text + Dots(80 - (x - 1) - int(text.size()))},
             {2, Dots(80)}};
@@ -171,7 +171,7 @@ TEST_F(LabeledItemTest, EraseBlanksExactlyTheMessagesColumns) {
 TEST_F(LabeledItemTest, CopiesTheHeapCannotHoldAreSilentlyNotMade) {
   TestItem item("field", 29, 3, 33, 3);
   {
-    fake::HeapRefusal refusal;
+    test::HeapRefusal refusal;
     item.SetLabel("~G~ames");
     item.SetMessage(3, 5, "Help");
   }
@@ -186,7 +186,7 @@ TEST_F(LabeledItemTest, CopiesTheHeapCannotHoldAreSilentlyNotMade) {
   item.SetLabel("~G~ames");
   item.SetMessage(3, 5, "Help");
   {
-    fake::HeapRefusal refusal;
+    test::HeapRefusal refusal;
     item.SetLabel("Other");
     item.SetMessage(40, 1, "Other help");
   }

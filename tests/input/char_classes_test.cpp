@@ -13,7 +13,7 @@ namespace {
 class CharClassesTest : public ::testing::Test {
  protected:
   void SetUp() override { run_time.emplace(pc.Services()); }
-  fake::FakePc pc;
+  test::FakePc pc;
   std::optional<InputRunTime> run_time;
 };
 

@@ -40,7 +40,7 @@ class KeyInputMouseTest : public ::testing::Test {
     return codes;
   }
 
-  fake::FakePc pc;
+  test::FakePc pc;
   std::optional<InputRunTime> run_time;
 };
 
@@ -65,7 +65,7 @@ TEST(KeyInputInterval, FiveTicksFromTheFirstEvent) {
   for (const Case c : {Case{21 * kTick, 523}, Case{24 * kTick - 1, 523}, Case{24 * kTick, 513},
                        Case{30 * kTick, 513}}) {
     SCOPED_TRACE(c.second_ms);
-    fake::FakePc pc;
+    test::FakePc pc;
     const InputRunTime run_time(pc.Services());
     pc.clock.At(1000, [&pc] { pc.mouse.Press(0); });
     pc.clock.At(1000 + kHeldMs, [&pc] { pc.mouse.Release(0); });
@@ -163,8 +163,8 @@ TEST_F(KeyInputMouseTest, ReleasesOfSeveralButtonsInABurst) {
 }
 
 TEST(KeyInputThreeButtons, MiddleButtonCodes) {
-  fake::FakePc pc;
-  fake::FakeMouse driver(true, 3);
+  test::FakePc pc;
+  test::FakeMouse driver(true, 3);
   MouseInput mouse(driver);
   KeyInput keys({pc.keyboard, pc.clock, pc.speaker, pc.clock, mouse});
   EXPECT_EQ(keys.MouseButtons(), 3);

@@ -24,7 +24,7 @@ KeyCode NextKey() {
 class KeyInputTest : public ::testing::Test {
  protected:
   void SetUp() override { run_time.emplace(pc.Services()); }
-  fake::FakePc pc;
+  test::FakePc pc;
   std::optional<InputRunTime> run_time;
 };
 
@@ -56,7 +56,7 @@ class KeyboardCodes : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyboardCodes, BiosAnswerBecomesKeyCode) {
   const KeyCase& c = GetParam();
-  fake::FakePc pc;
+  test::FakePc pc;
   pc.keyboard.SetEnhancedByte(c.enhanced_byte);
   const InputRunTime run_time(pc.Services());
   pc.keyboard.SetShiftState(c.shift);
@@ -191,7 +191,7 @@ TEST_F(KeyInputTest, ClickSoundIsAShortLowTone) {
 }
 
 TEST(KeyInputWithoutMouse, OnlyKeyboardCodesOccur) {
-  fake::FakePc pc(25, false);
+  test::FakePc pc(25, false);
   const InputRunTime run_time(pc.Services());
   EXPECT_EQ(Keys->MouseMethod(), 0);
   Keys->SetMouseMethod(2);

@@ -13,7 +13,7 @@ namespace {
 class MouseInputTest : public ::testing::Test {
  protected:
   void SetUp() override { run_time.emplace(pc.Services()); }
-  fake::FakePc pc;
+  test::FakePc pc;
   std::optional<InputRunTime> run_time;
 };
 
@@ -24,7 +24,7 @@ TEST_F(MouseInputTest, StartsInstalledHiddenWithTheDriversButtons) {
 }
 
 TEST(MouseButtonCount, FfffhMeansTwoButtons) {
-  fake::FakeMouse driver(true, 0xFFFF);
+  test::FakeMouse driver(true, 0xFFFF);
   MouseInput mouse(driver);
   EXPECT_EQ(mouse.ButtonCount(), 2);
 }
@@ -119,7 +119,7 @@ TEST_F(MouseInputTest, WaitReleaseWaitsForTheButtonsAndConsumesTheirReleases) {
 }
 
 TEST(MouseWithoutDriver, EverythingIsSkipped) {
-  fake::FakePc pc(25, false);
+  test::FakePc pc(25, false);
   const InputRunTime run_time(pc.Services());
   EXPECT_FALSE(Mouse->Installed());
   EXPECT_EQ(Mouse->ButtonCount(), 0);

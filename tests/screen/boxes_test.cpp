@@ -11,17 +11,17 @@
 namespace zv {
 namespace {
 
-using golden::AttrPicture;
-using golden::CharPicture;
-using golden::Expand;
+using test::AttrPicture;
+using test::CharPicture;
+using test::Expand;
 
 // Single and double lines drawn as ASCII.
-const golden::Legend kFrames = {{0xDA, '/'},  {0xC4, '-'},  {0xBF, '\\'}, {0xB3, '|'},
-                                {0xB4, ']'},  {0xD9, '\''}, {0xC0, '`'},  {0xC3, '['},
-                                {0xC9, '/'},  {0xCD, '='},  {0xBB, '\\'}, {0xBA, '|'},
-                                {0xBC, '\''}, {0xC8, '`'},  {0xB0, '.'},  {0xDF, '^'}};
-const golden::Legend kAttrs = {{0x07, '.'}, {0x1F, 'b'}, {0x7F, 'W'},
-                               {0x1E, 'f'}, {0x4F, 't'}, {0x30, 'c'}};
+const test::Legend kFrames = {{0xDA, '/'},  {0xC4, '-'},  {0xBF, '\\'}, {0xB3, '|'},
+                              {0xB4, ']'},  {0xD9, '\''}, {0xC0, '`'},  {0xC3, '['},
+                              {0xC9, '/'},  {0xCD, '='},  {0xBB, '\\'}, {0xBA, '|'},
+                              {0xBC, '\''}, {0xC8, '`'},  {0xB0, '.'},  {0xDF, '^'}};
+const test::Legend kAttrs = {{0x07, '.'}, {0x1F, 'b'}, {0x7F, 'W'},
+                             {0x1E, 'f'}, {0x4F, 't'}, {0x30, 'c'}};
 
 using Boxes = ScreenTest;
 
@@ -86,7 +86,7 @@ class SmallBoxes : public ScreenTest {
 TEST_F(SmallBoxes, StylesPickTheirFrameCharacters) {
   struct Case {
     uint8_t style;
-    std::vector<golden::Line> chars;
+    std::vector<test::Line> chars;
   };
   const Case cases[] = {
       {0, {{4, "          "}}},
@@ -101,7 +101,7 @@ TEST_F(SmallBoxes, StylesPickTheirFrameCharacters) {
   for (const Case& c : cases) {
     writer_->Clear(0x07, 'x');
     writer_->DrawBox(1, 1, 10, 4, 0, 0, 0x1E, 0x4F, 0x30, c.style, true, "");
-    golden::Legend legend = kFrames;
+    test::Legend legend = kFrames;
     legend[0x07] = '\x07';
     legend[0xB1] = '#';
     EXPECT_EQ(CharPicture(*writer_, legend), Expand(c.chars)) << int(c.style);
@@ -135,11 +135,11 @@ struct TitleCase {
   const char* name;
   const char* title;
   uint8_t y2, left_margin, right_margin;
-  std::vector<golden::Line> chars;
-  std::vector<golden::Line> attrs;
+  std::vector<test::Line> chars;
+  std::vector<test::Line> attrs;
 };
 
-const std::vector<golden::Line> kFrameAttrs = {
+const std::vector<test::Line> kFrameAttrs = {
     {1, "ffffffffffffffffffff"}, {3, "f..................f"}, {1, "ffffffffffffffffffff"}};
 
 const TitleCase kTitles[] = {

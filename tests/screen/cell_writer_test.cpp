@@ -11,11 +11,11 @@
 namespace zv {
 namespace {
 
-using golden::AttrPicture;
-using golden::CharPicture;
-using golden::Expand;
+using test::AttrPicture;
+using test::CharPicture;
+using test::Expand;
 
-const golden::Legend kAttrs = {{0x07, '.'}, {0x1E, 'y'}, {0x4F, 'r'}};
+const test::Legend kAttrs = {{0x07, '.'}, {0x1E, 'y'}, {0x4F, 'r'}};
 
 // A small buffer of blanks in 07h with an engine bound to it.
 class CellWriterTest : public ::testing::Test {
@@ -33,7 +33,7 @@ class CellWriterTest : public ::testing::Test {
   std::string Chars() const { return CharPicture(cells_.data(), width_, depth_, {}); }
   std::string Attrs() const { return AttrPicture(cells_.data(), width_, depth_, kAttrs); }
 
-  fake::FakePc pc_;
+  test::FakePc pc_;
   ScreenRunTime run_time_{pc_.Services()};
   CellWriter engine_{pc_.video, *Display, *platform::Console};
   std::vector<uint8_t> cells_;

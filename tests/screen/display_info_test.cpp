@@ -24,7 +24,7 @@ class DisplayDetection : public ::testing::TestWithParam<Adapter> {};
 
 TEST_P(DisplayDetection, FindsTypeBaseAndColour) {
   const Adapter& a = GetParam();
-  fake::FakeVideo video;
+  test::FakeVideo video;
   video.SetCombination(a.combination);
   video.SetEga(a.ega);
   video.SetEquipment(a.equipment);
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Adapters, DisplayDetection,
                          [](const auto& adapter) { return std::string(adapter.param.name); });
 
 TEST(DisplayInfo, ColourFollowsTheModeAtTheTimeOfTheQuestion) {
-  fake::FakeVideo video;
+  test::FakeVideo video;
   const platform::ConsoleServices console(video);
   const DisplayInfo display(video, console);
   EXPECT_TRUE(display.ColorOn());
@@ -181,14 +181,14 @@ TEST(DisplayInfo, ColourFollowsTheModeAtTheTimeOfTheQuestion) {
 }
 
 TEST(DisplayInfo, DepthIsWhatTheConsoleFoundAndWidthStays80) {
-  fake::FakeVideo tall(50);
+  test::FakeVideo tall(50);
   const platform::ConsoleServices tall_console(tall);
   const DisplayInfo fifty(tall, tall_console);
   EXPECT_EQ(fifty.Depth(), 50);
   EXPECT_EQ(fifty.Width(), 80);
   EXPECT_EQ(fifty.ScreenBytes(), 50u * 80 * 2);
 
-  fake::FakeVideo old(25);
+  test::FakeVideo old(25);
   old.SetFont(std::nullopt);  // no font information: 25 rows assumed
   const platform::ConsoleServices old_console(old);
   EXPECT_EQ(DisplayInfo(old, old_console).Depth(), 25);

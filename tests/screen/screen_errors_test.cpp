@@ -30,7 +30,7 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
 namespace zv {
 namespace {
 
-using fake::HaltOf;
+using test::HaltOf;
 
 using ScreenErrors = ScreenTest;
 

@@ -10,11 +10,11 @@
 namespace zv {
 namespace {
 
-using golden::AttrPicture;
-using golden::CharPicture;
-using golden::Expand;
+using test::AttrPicture;
+using test::CharPicture;
+using test::Expand;
 
-const golden::Legend kAttrs = {{0x1F, '.'}, {0x07, 's'}, {0x4F, 'r'}};
+const test::Legend kAttrs = {{0x1F, '.'}, {0x07, 's'}, {0x4F, 'r'}};
 
 // A 10-row screen covered in "." on 1Fh, so the shadow's cells stand out.
 class Shadows : public ScreenTest {
@@ -60,7 +60,7 @@ TEST_F(Shadows, UpAndLeftOfATopLeftBoxShadesOnlyWhatIsOnScreen) {
 TEST_F(Shadows, EachSideIsTheOutlineMovedLessTheBox) {
   struct Case {
     uint8_t where;
-    std::vector<golden::Line> attrs;
+    std::vector<test::Line> attrs;
   };
   // Box (5, 3)-(9, 6).
   const Case cases[] = {

@@ -8,11 +8,11 @@
 namespace zv {
 namespace {
 
-using golden::AttrPicture;
-using golden::CharPicture;
-using golden::Expand;
+using test::AttrPicture;
+using test::CharPicture;
+using test::Expand;
 
-const golden::Legend kAttrs = {{0x07, '.'}, {0x1C, 'h'}, {0x1F, 'n'}, {0x4E, 'y'}};
+const test::Legend kAttrs = {{0x07, '.'}, {0x1C, 'h'}, {0x1F, 'n'}, {0x4E, 'y'}};
 
 std::string Blank() {
   return std::string(80, ' ');

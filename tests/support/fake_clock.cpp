@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace zv::fake {
+namespace zv::test {
 
 void FakeClock::At(uint64_t at_ms, std::function<void()> happening) {
   if (at_ms <= ms_) {
@@ -40,4 +40,4 @@ void FakeSpeaker::NoSound() {
   sounding_ = false;
 }
 
-}  // namespace zv::fake
+}  // namespace zv::test

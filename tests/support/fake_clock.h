@@ -10,7 +10,7 @@
 #include "platform/speaker.h"
 #include "platform/tick_counter.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 class FakeClock : public platform::TickCounter, public platform::InputWait {
  public:
@@ -55,4 +55,4 @@ class FakeSpeaker : public platform::Speaker {
   bool sounding_ = false;
 };
 
-}  // namespace zv::fake
+}  // namespace zv::test

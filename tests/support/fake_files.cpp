@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace zv::fake {
+namespace zv::test {
 
 namespace {
 constexpr uint32_t kOwnerWrite = 0200;
@@ -392,4 +392,4 @@ std::vector<std::string> FakeFiles::Paths() const {
   return paths;
 }
 
-}  // namespace zv::fake
+}  // namespace zv::test

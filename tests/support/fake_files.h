@@ -12,7 +12,7 @@
 
 #include "platform/file_services.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 class FakeFiles : public platform::FileServices {
  public:
@@ -153,4 +153,4 @@ class FakeFiles : public platform::FileServices {
   mutable std::string last_failure_;
 };
 
-}  // namespace zv::fake
+}  // namespace zv::test

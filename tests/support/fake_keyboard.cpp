@@ -1,6 +1,6 @@
 #include "support/fake_keyboard.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 platform::BiosKey FakeKeyboard::ReadKey(bool) {
   while (keys_.empty()) clock_.WaitForInput();
@@ -17,4 +17,4 @@ void FakeKeyboard::TypeAt(uint64_t ms, uint8_t character, uint8_t scan) {
   clock_.At(ms, [this, character, scan] { Type(character, scan); });
 }
 
-}  // namespace zv::fake
+}  // namespace zv::test

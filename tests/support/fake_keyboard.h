@@ -7,7 +7,7 @@
 #include "platform/pc_facts.h"
 #include "support/fake_clock.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 class FakeKeyboard : public platform::KeyboardBios {
  public:
@@ -33,4 +33,4 @@ class FakeKeyboard : public platform::KeyboardBios {
   uint8_t enhanced_byte_ = platform::kEnhancedKeyboardFlag;
 };
 
-}  // namespace zv::fake
+}  // namespace zv::test

@@ -2,7 +2,7 @@
 
 #include "platform/pc_facts.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 platform::MouseResetAnswer FakeMouse::Reset() {
   if (!installed_) return {};
@@ -56,4 +56,4 @@ void FakeMouse::Release(int button) {
   entry = {static_cast<uint16_t>(entry.count + 1), x_, y_};
 }
 
-}  // namespace zv::fake
+}  // namespace zv::test

@@ -6,7 +6,7 @@
 
 #include "platform/mouse_driver.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 class FakeMouse : public platform::MouseDriver {
  public:
@@ -46,4 +46,4 @@ class FakeMouse : public platform::MouseDriver {
   std::array<platform::ButtonCount, 3> presses_{}, releases_{};
 };
 
-}  // namespace zv::fake
+}  // namespace zv::test

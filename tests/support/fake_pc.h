@@ -7,7 +7,7 @@
 #include "support/fake_mouse.h"
 #include "support/fake_video.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 struct FakePc {
   explicit FakePc(uint8_t rows = 25, bool mouse_installed = true)
@@ -23,4 +23,4 @@ struct FakePc {
   FakeFiles files;
 };
 
-}  // namespace zv::fake
+}  // namespace zv::test

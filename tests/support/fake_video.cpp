@@ -1,6 +1,6 @@
 #include "support/fake_video.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 FakeVideo::FakeVideo(uint8_t rows)
     : rows_(rows),
@@ -45,4 +45,4 @@ std::string FakeVideo::RowText(int y) const {
   return text;
 }
 
-}  // namespace zv::fake
+}  // namespace zv::test

@@ -6,7 +6,7 @@
 
 #include "platform/video.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 class FakeVideo : public platform::Video {
  public:
@@ -64,4 +64,4 @@ class FakeVideo : public platform::Video {
   uint16_t last_segment_ = 0;
 };
 
-}  // namespace zv::fake
+}  // namespace zv::test

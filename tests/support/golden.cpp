@@ -1,6 +1,6 @@
 #include "support/golden.h"
 
-namespace zv::golden {
+namespace zv::test {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string AttrPicture(const uint8_t* cells, int width, int depth, const Legend
   return Picture(cells, width, depth, 1, legend, false);
 }
 
-}  // namespace zv::golden
+}  // namespace zv::test

@@ -9,7 +9,7 @@
 
 #include "screen/screen_writer.h"
 
-namespace zv::golden {
+namespace zv::test {
 
 struct Line {
   int repeat;
@@ -32,4 +32,4 @@ inline std::string AttrPicture(const ScreenWriter& s, const Legend& legend) {
   return AttrPicture(s.Cells(), s.Width(), s.Depth(), legend);
 }
 
-}  // namespace zv::golden
+}  // namespace zv::test

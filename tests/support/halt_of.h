@@ -4,7 +4,7 @@
 
 #include "platform/halt.h"
 
-namespace zv::fake {
+namespace zv::test {
 
 // The stop that the action ends in; a test failure when it runs through.
 template <typename Action>
@@ -29,4 +29,4 @@ int ExitCodeOf(Action action) {
   return 0;
 }
 
-}  // namespace zv::fake
+}  // namespace zv::test

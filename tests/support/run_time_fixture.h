@@ -21,7 +21,7 @@ class RunTimeTest : public ::testing::Test {
     run_time_.emplace(pc_.Services());
   }
 
-  fake::FakePc pc_;
+  test::FakePc pc_;
   std::optional<Owner> run_time_;
 };
 

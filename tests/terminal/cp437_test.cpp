@@ -1,4 +1,4 @@
-#include "terminal/presenter/cp437.h"
+#include "terminal/charset/cp437.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,7 @@ inline std::vector<InputEvent> FeedBytewise(std::string_view bytes) {
 // The KeyCodes the key reader makes of the decoded keys, each read with the
 // shift state that came with it, on a fake PC without a mouse.
 inline std::vector<uint16_t> KeyCodes(const std::vector<InputEvent>& events) {
-  fake::FakePc pc(25, false);
+  test::FakePc pc(25, false);
   const InputRunTime run_time(pc.Services());
   std::vector<uint16_t> codes;
   for (const InputEvent& event : events) {

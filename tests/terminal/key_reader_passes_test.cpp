@@ -15,11 +15,11 @@
 #include "pipe_terminal.h"
 #include "platform/keyboard_bios.h"
 #include "support/fake_pc.h"
+#include "terminal/input/tty_input.h"
 #include "terminal/services/terminal_keyboard.h"
 #include "terminal/services/terminal_mouse.h"
 #include "terminal/services/terminal_ticks.h"
 #include "terminal/services/terminal_wait.h"
-#include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
 namespace {
@@ -97,8 +97,8 @@ class KeyReaderPasses : public ::testing::Test {
                         now_ms += static_cast<uint64_t>(most_ms);
                       }};
   TestSpeaker speaker{now_ms};
-  fake::FakeVideo video;
-  fake::FakeFiles files;
+  test::FakeVideo video;
+  test::FakeFiles files;
   platform::Pc pc{video, keyboard, ticks, mouse, speaker, wait, files};
   std::optional<InputRunTime> run_time;
 };

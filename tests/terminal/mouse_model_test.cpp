@@ -1,4 +1,4 @@
-#include "terminal/services/mouse_model.h"
+#include "terminal/input/mouse_model.h"
 
 #include <gtest/gtest.h>
 

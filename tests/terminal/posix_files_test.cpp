@@ -90,7 +90,7 @@ class PosixReplacement : public testing::Test {
   int Replace(const fs::path& path, const std::string& bytes) {
     DiskIdentity seen;
     static_cast<void>(LookAt(files_, path.string(), seen));
-    return fake::ExitCodeOf([&] {
+    return test::ExitCodeOf([&] {
       int tries = 0;
       while (!ReplaceFile(files_, path.string(), bytes, seen)) ASSERT_LT(++tries, 1000);
     });
@@ -267,7 +267,7 @@ TEST_F(PosixReplacement, WhatIsNoRegularFileIsNotOpenedNorReplaced) {
           ::alarm(5);
           const ConfigFileBinding binding(files_, cfg_.string());
           Config.Rounds = 99;
-          const int code = fake::ExitCodeOf([] { LoadConfig(); });
+          const int code = test::ExitCodeOf([] { LoadConfig(); });
           return code != 0 ? code : Config == ConfigRecord{} ? 0 : 1;
         },
         false);
@@ -380,7 +380,7 @@ TEST_F(PosixReplacement, ALinkSwappedInBySomeoneElseInASharedDirectoryIsNotFollo
   fs::create_symlink(secret, cfg_);
   ASSERT_EQ(::lchown(cfg_.c_str(), kOtherUser, kOtherUser), 0);
   const platform::ProgramHalt halt =
-      fake::HaltOf([&] { static_cast<void>(ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen)); });
+      test::HaltOf([&] { static_cast<void>(ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen)); });
   EXPECT_EQ(halt.ExitCode(), 5);
   EXPECT_EQ(halt.Detail(), "cannot write " + cfg_.string() +
                                ": it is a link owned by another user in a shared directory; the "
@@ -433,13 +433,13 @@ TEST_F(PosixReplacement, AnotherWritersChangeIsOverwrittenOnlyByTheSecondSave) {
       const std::string before = there ? Slurp(cfg_) : "";
       bool saved = true;
       EXPECT_EQ(
-          fake::ExitCodeOf([&] { saved = ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen); }), 0)
+          test::ExitCodeOf([&] { saved = ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen); }), 0)
           << what;
       EXPECT_FALSE(saved) << what;
       EXPECT_EQ(fs::exists(cfg_), there) << what;
       EXPECT_EQ(there ? Slurp(cfg_) : "", before) << what << ": nothing written";
       EXPECT_EQ(
-          fake::ExitCodeOf([&] { saved = ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen); }), 0)
+          test::ExitCodeOf([&] { saved = ReplaceFile(files_, cfg_.string(), "NEW\r\n", seen); }), 0)
           << what;
       EXPECT_TRUE(saved) << what;
       EXPECT_EQ(Slurp(cfg_), "NEW\r\n") << what;
@@ -476,7 +476,7 @@ TEST_F(PosixReplacement, ADirectoryRemovedOrReplacedIsToldSo) {
           DiskIdentity seen;
           if (LookAt(files, "ZORVANE.CFG", seen) != 0) return 91;
           c.change(door, moved);
-          const platform::ProgramHalt halt = fake::HaltOf([&] {
+          const platform::ProgramHalt halt = test::HaltOf([&] {
             for (int save = 0; save < 2; ++save)
               if (ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)) return;
           });
@@ -538,7 +538,7 @@ TEST_F(PosixReplacement, ADirectorySwappedAfterTheCheckDoesNotRedirectTheSave) {
     DiskIdentity seen;
     ASSERT_EQ(LookAt(files, cfg_.string(), seen), 0) << when;
     bool saved = false;
-    EXPECT_EQ(fake::ExitCodeOf([&] { saved = ReplaceFile(files, cfg_.string(), "NEW\r\n", seen); }),
+    EXPECT_EQ(test::ExitCodeOf([&] { saved = ReplaceFile(files, cfg_.string(), "NEW\r\n", seen); }),
               0)
         << when;
     EXPECT_TRUE(saved) << when;

@@ -7,7 +7,7 @@
 
 #include "support/vt_model.h"
 #include "terminal/charset/charset.h"
-#include "terminal/presenter/cp437.h"
+#include "terminal/charset/cp437.h"
 
 namespace zv::terminal {
 namespace {

@@ -8,11 +8,11 @@
 #include "pipe_terminal.h"
 #include "platform/keyboard_bios.h"
 #include "terminal/decoder/key_decoder.h"
+#include "terminal/input/tty_input.h"
 #include "terminal/services/monotonic_ticks.h"
 #include "terminal/services/terminal_keyboard.h"
 #include "terminal/services/terminal_mouse.h"
 #include "terminal/services/terminal_wait.h"
-#include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
 namespace {

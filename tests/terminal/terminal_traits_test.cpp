@@ -1,6 +1,6 @@
-#include "terminal/session/terminal_traits.h"
-
 #include <gtest/gtest.h>
+
+#include "terminal/session/terminfo_traits.h"
 
 namespace zv::terminal {
 namespace {

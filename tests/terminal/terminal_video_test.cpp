@@ -1,4 +1,4 @@
-#include "terminal/services/terminal_video.h"
+#include "terminal/presenter/terminal_video.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "terminal/charset/typed_text.h"
+#include "terminal/input/typed_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 namespace zv {
 namespace {
 
-using CaseRulesTest = testing_util::WithChars;
+using CaseRulesTest = test::WithChars;
 
 TEST_F(CaseRulesTest, EveryRule) {
   struct Case {

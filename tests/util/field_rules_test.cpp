@@ -32,8 +32,8 @@ class FieldRulesTest : public ::testing::TestWithParam<RuleRange> {};
 TEST_P(FieldRulesTest, TakesItsRangeAndRefusesEitherSide) {
   const RuleRange& range = GetParam();
   for (long long rule = 0; rule <= range.last; ++rule) EXPECT_EQ(range.make(rule), rule);
-  EXPECT_EQ(fake::ExitCodeOf([&] { range.make(range.last + 1); }), 201);
-  EXPECT_EQ(fake::ExitCodeOf([&] { range.make(-1); }), 201);
+  EXPECT_EQ(test::ExitCodeOf([&] { range.make(range.last + 1); }), 201);
+  EXPECT_EQ(test::ExitCodeOf([&] { range.make(-1); }), 201);
 }
 
 INSTANTIATE_TEST_SUITE_P(

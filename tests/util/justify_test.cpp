@@ -8,8 +8,8 @@
 namespace zv {
 namespace {
 
-using testing_util::kPad;
-using testing_util::Padded;
+using test::kPad;
+using test::Padded;
 
 TEST(JustifyTest, EveryRuleInItsWidth) {
   struct Case {
@@ -32,7 +32,7 @@ TEST(JustifyTest, EveryRuleInItsWidth) {
 }
 
 TEST(JustifyTest, UnknownRuleIsARangeError) {
-  EXPECT_EQ(fake::ExitCodeOf([] { Justify(CheckedAlignment(3), "ab", 4, kPad); }), 201);
+  EXPECT_EQ(test::ExitCodeOf([] { Justify(CheckedAlignment(3), "ab", 4, kPad); }), 201);
 }
 
 TEST(JustifyTest, OverlongTextComesBackCutToTheTextLimit) {

@@ -7,8 +7,8 @@
 namespace zv {
 namespace {
 
-using testing_util::kPad;
-using testing_util::Padded;
+using test::kPad;
+using test::Padded;
 
 TEST(MergePictureTest, TextIntoInputPositions) {
   struct Case {

@@ -8,7 +8,7 @@
 
 #include "input/char_classes.h"
 
-namespace zv::testing_util {
+namespace zv::test {
 
 class WithChars : public ::testing::Test {
  protected:
@@ -25,4 +25,4 @@ inline std::string Padded(std::string text) {
   return text;
 }
 
-}  // namespace zv::testing_util
+}  // namespace zv::test

@@ -191,7 +191,7 @@ TEST_F(WindowsFilesTest, TheReadOnlyAttributeRefusesTheSaveWithErrorFiveAndTouch
   DiskIdentity seen;
   ASSERT_EQ(LookAt(files_, path_, seen), 0);
   const platform::ProgramHalt halt =
-      fake::HaltOf([&] { static_cast<void>(ReplaceFile(files_, path_, "new\r\n", seen)); });
+      test::HaltOf([&] { static_cast<void>(ReplaceFile(files_, path_, "new\r\n", seen)); });
   EXPECT_EQ(halt.ExitCode(), platform::kAccessDenied);
   EXPECT_NE(halt.Detail().find("read-only"), std::string::npos) << halt.Detail();
   EXPECT_EQ(Get(path_), "kept\r\n");

@@ -1,6 +1,6 @@
 #include "terminal/decoder/eight_bit_input.h"
 
-#include "terminal/presenter/cp437.h"
+#include "terminal/charset/cp437.h"
 
 namespace zv::terminal::decode {
 

@@ -2,7 +2,7 @@
 // other character, and every malformed or overlong form, is dropped.
 #include "terminal/decoder/utf8_input.h"
 
-#include "terminal/presenter/cp437.h"
+#include "terminal/charset/cp437.h"
 
 namespace zv::terminal::decode {
 namespace {

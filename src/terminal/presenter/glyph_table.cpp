@@ -1,7 +1,7 @@
 #include "terminal/presenter/glyph_table.h"
 
+#include "terminal/charset/cp437.h"
 #include "terminal/presenter/ascii_stand_ins.h"
-#include "terminal/presenter/cp437.h"
 
 namespace zv::terminal {
 namespace {

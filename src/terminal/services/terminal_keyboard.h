@@ -11,8 +11,8 @@
 #include "platform/input_wait.h"
 #include "platform/keyboard_bios.h"
 #include "platform/pc_facts.h"
+#include "terminal/input/tty_input.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
 

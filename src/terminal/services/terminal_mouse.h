@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/mouse_driver.h"
+#include "terminal/input/tty_input.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
 

@@ -1,21 +1,18 @@
 #include "terminal/services/terminal_pc.h"
 
+#include "terminal/input/tty_input.h"
 #include "terminal/services/console_shift_state.h"
 #include "terminal/services/monotonic_ticks.h"
 #include "terminal/services/posix_files.h"
 #include "terminal/services/terminal_keyboard.h"
 #include "terminal/services/terminal_mouse.h"
+#include "terminal/services/terminal_speaker.h"
 #include "terminal/services/terminal_ticks.h"
 #include "terminal/services/terminal_wait.h"
-#include "terminal/session/tty_input.h"
 #include "terminal/session/tty_session.h"
 
 namespace zv::terminal {
 namespace {
-
-KeyDialect DialectOf(const TerminalTraits& traits) {
-  return {traits.charset, traits.escape_tab_is_shift_tab, traits.meta_bit};
-}
 
 TerminalKeyboard::LiveShift LiveShiftOf(const TtySession& session) {
   if (!session.Traits().linux_console) return {};
@@ -33,7 +30,8 @@ class TtyPc : public TerminalPc {
         ticks_([this] { return clock_.Microseconds(); }, input_,
                [this](int most_ms) { wait_.WaitAtMost(most_ms); }),
         keyboard_(input_, wait_, LiveShiftOf(*session_), session_.get()),
-        mouse_(input_, session_->Traits().mouse, session_.get()) {
+        mouse_(input_, session_->Traits().mouse, session_.get()),
+        speaker_(*session_) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
     if (session_->Traits().inside_tmux) {
       session_->AddMode(ThroughTmux(kEscapeForAltOn), ThroughTmux(kEscapeForAltOff));
@@ -54,7 +52,7 @@ class TtyPc : public TerminalPc {
   }
 
   platform::Pc Services() override {
-    return {session_->Video(), keyboard_, ticks_, mouse_, session_->Speaker(), wait_, files_};
+    return {session_->Video(), keyboard_, ticks_, mouse_, speaker_, wait_, files_};
   }
   void Restore() override { session_->Restore(); }
 
@@ -66,6 +64,7 @@ class TtyPc : public TerminalPc {
   TerminalTicks ticks_;
   TerminalKeyboard keyboard_;
   TerminalMouse mouse_;
+  TerminalSpeaker speaker_;
   PosixFiles files_;
 };
 

@@ -3,18 +3,11 @@
 // the session, the video, keyboard, mouse, clock, speaker and file
 // stand-ins together.
 #include <memory>
-#include <stdexcept>
 
 #include "platform/pc.h"
+#include "terminal/session/terminal_unusable.h"
 
 namespace zv::terminal {
-
-// No usable terminal (none, or smaller than 80 x 21): what() is the one-line
-// message for standard error.
-class TerminalUnusable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class TerminalPc {
  public:

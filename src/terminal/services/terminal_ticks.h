@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/tick_counter.h"
-#include "terminal/session/tty_input.h"
+#include "terminal/input/tty_input.h"
 
 namespace zv::terminal {
 

@@ -4,8 +4,8 @@
 // for the decoder's ESC quiet time; what came is taken in before the wait
 // returns.
 #include "platform/input_wait.h"
+#include "terminal/input/tty_input.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/session/tty_input.h"
 
 namespace zv::terminal {
 

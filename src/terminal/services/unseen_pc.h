@@ -4,7 +4,7 @@
 // sees, no key ever waiting, no mouse, a silent speaker and a clock that
 // stands still; the files are the ones given.
 #include "platform/pc.h"
-#include "terminal/services/terminal_video.h"
+#include "terminal/presenter/terminal_video.h"
 
 namespace zv::terminal {
 

@@ -1,35 +1,16 @@
 #pragma once
 // The controlling terminal while the editor runs: raw mode, the alternate
 // screen, signal handling and the restore that every way out performs.
-// One session per process; the video, keyboard and mouse stand-ins of this
-// folder all work through it.
+// One session per process; the keyboard, mouse, speaker and wait stand-ins
+// of services/ all work through it.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/pc_facts.h"
-#include "terminal/charset/charset.h"
-#include "terminal/presenter/colours.h"
+#include "terminal/session/terminal_traits.h"
 
 namespace zv::terminal {
-
-// What start-up found out about the terminal.
-struct TerminalTraits {
-  int columns = platform::kScreenColumns;
-  int rows = 24;
-  ColourDepth colours = ColourDepth::kEight;
-  bool linux_console = false;  // TERM=linux: its own cursor and bell codes
-  bool xterm_family = false;   // xterm and what claims to be it
-  bool inside_tmux = false;    // $TMUX set: the terminal outside is another
-  bool inside_screen = false;  // $STY set, not inside tmux: GNU screen, likewise
-  bool mouse = false;          // xterm mouse reporting may be asked for
-  bool cursor_styles = false;  // DECSCUSR sets the cursor's shape
-  // ESC TAB is its Shift+Tab (terminfo "kcbt", the Linux console's).
-  bool escape_tab_is_shift_tab = false;
-  bool meta_bit = false;              // ZORVCFG_META=8bit: Alt sets the eighth bit
-  Charset charset = Charset::Utf8();  // from the locale
-};
 
 class TerminalSession {
  public:

@@ -1,44 +1,32 @@
 #pragma once
-// What terminfo and the environment say about the terminal, and the traits
-// and control strings the session derives from them.
-#include <string>
-
-#include "terminal/presenter/line_drawing.h"
-#include "terminal/presenter/screen_presenter.h"
-#include "terminal/session/terminal_session.h"
+// What start-up found out about the terminal, and the dialect its keys are
+// read in.
+#include "platform/pc_facts.h"
+#include "terminal/charset/charset.h"
+#include "terminal/decoder/key_decoder.h"
+#include "terminal/presenter/colours.h"
 
 namespace zv::terminal {
 
-struct TerminfoAnswers {
-  std::string term;                 // $TERM
-  int colours = -1;                 // "colors", -1 when absent
-  bool cursor_addressing = false;   // "cup"
-  bool mouse_key = false;           // "kmous": the terminal reports the mouse
-  bool cursor_style = false;        // "Ss": DECSCUSR understood
-  std::string back_tab;             // "kcbt": what Shift+Tab sends
-  bool inside_tmux = false;         // $TMUX set
-  bool inside_screen = false;       // $STY set: GNU screen
-  std::string enter_alternate;      // "smcup"
-  std::string leave_alternate;      // "rmcup"
-  LineDrawingSet line_drawing;      // "smacs", "rmacs", "acsc"
-  std::string enable_line_drawing;  // "enacs"
-  bool direct_colour = false;       // "RGB" or tmux's "Tc"
-  std::string colorterm;            // $COLORTERM
-  std::string no_color;             // $NO_COLOR
-  std::string colours_setting;      // $ZORVCFG_COLORS: vga, ansi or mono
-  std::string meta_setting;         // $ZORVCFG_META: escape or 8bit
+// What start-up found out about the terminal.
+struct TerminalTraits {
+  int columns = platform::kScreenColumns;
+  int rows = 24;
+  ColourDepth colours = ColourDepth::kEight;
+  bool linux_console = false;  // TERM=linux: its own cursor and bell codes
+  bool xterm_family = false;   // xterm and what claims to be it
+  bool inside_tmux = false;    // $TMUX set: the terminal outside is another
+  bool inside_screen = false;  // $STY set, not inside tmux: GNU screen, likewise
+  bool mouse = false;          // xterm mouse reporting may be asked for
+  bool cursor_styles = false;  // DECSCUSR sets the cursor's shape
+  // ESC TAB is its Shift+Tab (terminfo "kcbt", the Linux console's).
+  bool escape_tab_is_shift_tab = false;
+  bool meta_bit = false;              // ZORVCFG_META=8bit: Alt sets the eighth bit
+  Charset charset = Charset::Utf8();  // from the locale
 };
 
-// Asks terminfo about $TERM for the terminal on `fd`; throws
-// TerminalUnusable when the type is unknown or cannot address the cursor.
-TerminfoAnswers AskTerminfo(int fd);
-
-TerminalTraits DescribeTerminal(const TerminfoAnswers& answers);
-
-CursorCodes CursorCodesFor(const TerminalTraits& traits);
-
-// Alternate screen on and off: terminfo's strings, or xterm's private mode.
-std::string EnterAlternateScreen(const TerminfoAnswers& answers);
-std::string LeaveAlternateScreen(const TerminfoAnswers& answers);
+inline KeyDialect DialectOf(const TerminalTraits& traits) {
+  return {traits.charset, traits.escape_tab_is_shift_tab, traits.meta_bit};
+}
 
 }  // namespace zv::terminal

@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "platform/pc_facts.h"
-#include "terminal/services/terminal_pc.h"
 #include "terminal/session/answer_fence.h"
 #include "terminal/session/startup_answers.h"
+#include "terminal/session/terminal_unusable.h"
 
 namespace zv::terminal {
 namespace {
@@ -137,7 +137,6 @@ TtySession::TtySession(int fd, const termios& user_modes, TerminfoAnswers answer
       video_(kPictureRows, HasColour(traits_.colours)),
       presenter_(traits_.colours, CursorCodesFor(traits_), video_.Depth(), columns, rows,
                  GlyphTable::For(charset.charset, answers_.line_drawing)),
-      speaker_(*this),
       relay_(std::make_unique<SignalRelay>(fd, user_modes)) {
   traits_.columns = columns;
   traits_.rows = rows;

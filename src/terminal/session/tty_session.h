@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "terminal/presenter/screen_presenter.h"
-#include "terminal/services/terminal_speaker.h"
-#include "terminal/services/terminal_video.h"
+#include "terminal/presenter/terminal_video.h"
 #include "terminal/session/charset_choice.h"
 #include "terminal/session/signals.h"
 #include "terminal/session/terminal_session.h"
-#include "terminal/session/terminal_traits.h"
+#include "terminal/session/terminfo_traits.h"
 #include "terminal/session/tty_controls.h"
 
 namespace zv::terminal {
@@ -48,9 +47,8 @@ class TtySession : public TerminalSession {
   // Where a terminal cell is in the picture, as the picture is shown now.
   Position ToPicture(Position terminal) const { return presenter_.Layout().ToPicture(terminal); }
 
-  // The video adapter and speaker whose cells and bell this session shows.
+  // The video adapter whose cells this session shows.
   TerminalVideo& Video() { return video_; }
-  TerminalSpeaker& Speaker() { return speaker_; }
 
  private:
   friend std::unique_ptr<TtySession> OpenTerminal();
@@ -81,7 +79,6 @@ class TtySession : public TerminalSession {
   TerminalTraits traits_;
   TerminalVideo video_;
   ScreenPresenter presenter_;
-  TerminalSpeaker speaker_;
   std::unique_ptr<SignalRelay> relay_;
   std::vector<std::pair<std::string, std::string>> modes_;
   std::vector<int> collected_;  // signals taken while a write waited

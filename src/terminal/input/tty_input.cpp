@@ -1,4 +1,4 @@
-#include "terminal/session/tty_input.h"
+#include "terminal/input/tty_input.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "terminal/charset/typed_text.h"
+#include "terminal/input/typed_text.h"
 
+#include "terminal/charset/cp437.h"
 #include "terminal/decoder/utf8_input.h"
-#include "terminal/presenter/cp437.h"
 
 namespace zv::terminal {
 

@@ -1,8 +1,8 @@
-#include "terminal/session/terminal_traits.h"
+#include "terminal/session/terminfo_traits.h"
 
 #include <cstdlib>
 
-#include "terminal/services/terminal_pc.h"
+#include "terminal/session/terminal_unusable.h"
 #include "terminal/session/terminfo_query.h"
 
 namespace zv::terminal {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "terminal/decoder/key_decoder.h"
-#include "terminal/services/mouse_model.h"
+#include "terminal/input/mouse_model.h"
 
 namespace zv::terminal {
 
