@@ -45,13 +45,7 @@ protocol_pushed_and_popped() {
 }
 
 in_kitty
-xdotool key alt+g
-xdotool key 7
-wait_until "Games per day 7 in kitty" kitty_shows "Games per day 7"
-xdotool key alt+s
-wait_exit
-[ "$(exit_status)" = 0 ] || fail "exit status $(exit_status) after Alt+S in kitty"
-expect_file "Alt+S in kitty" 'C:\BBS\' 7 10 5 2 4 1 ZOR N
+save_games_with_alt "Alt+S in kitty" kitty_shows
 protocol_pushed_and_popped "Alt+S"
 stop_xterm
 

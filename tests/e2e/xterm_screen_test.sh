@@ -49,17 +49,8 @@ expect_said "zorvcfg: nothing saved"
 stop_xterm
 
 in_screen
-xdotool key alt+g
-xdotool key 7
-wait_until "Games per day 7 in screen" screen_shows "Games per day 7"
-xdotool key alt+s
-wait_exit
-[ "$(exit_status)" = 0 ] || fail "exit status $(exit_status) after Alt+S in screen"
-expect_file "Alt+S in screen" 'C:\BBS\' 7 10 5 2 4 1 ZOR N
-wait_until "the shell to read" pgrep -f "of=$work/after" >/dev/null
-xdotool key alt+p
-wait_until "the bytes of Alt+P after the end" test -s "$work/after"
-after=$(od -An -tx1 "$work/after" | tr -d ' \n')
+save_games_with_alt "Alt+S in screen" screen_shows
+after=$(alt_p_after "Alt+S in screen")
 [ "$after" = c3b0 ] || fail "after the end Alt+P sends $after, not c3b0"
 stop_xterm
 echo "xterm_screen: one Escape ends the editor; Alt+G and Alt+S reach it through screen"

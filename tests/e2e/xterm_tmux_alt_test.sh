@@ -28,34 +28,14 @@ in_tmux() {
   wait_until "the first frame in tmux in xterm" pane_has "Enter complete path to your BBS drop file here"
 }
 
-# games_then_save WHAT: Alt+G, 7 and Alt+S as X key events save Games per
-# day 7.
-games_then_save() {
-  xdotool key alt+g
-  xdotool key 7
-  wait_until "$1: Games per day 7" pane_has "Games per day 7"
-  xdotool key alt+s
-  wait_exit
-  [ "$(exit_status)" = 0 ] || fail "$1: exit status $(exit_status) after Alt+S"
-  expect_file "$1" 'C:\BBS\' 7 10 5 2 4 1 ZOR N
-}
-
-# alt_p_after WHAT: what Alt+P sends once the editor has ended.
-alt_p_after() {
-  wait_until "$1: the shell to read" pgrep -f "of=$work/after" >/dev/null
-  xdotool key alt+p
-  wait_until "$1: the bytes of Alt+P after the end" test -s "$work/after"
-  od -An -tx1 "$work/after" | tr -d ' \n'
-}
-
 echo "set -g allow-passthrough on" >"$work/passthrough.conf"
 in_tmux "$work/passthrough.conf"
-games_then_save "passthrough on"
+save_games_with_alt "passthrough on" pane_has
 after=$(alt_p_after "passthrough on")
 [ "$after" = c3b0 ] || fail "after the end Alt+P sends $after, not c3b0"
 stop_xterm
 
 in_tmux /dev/null ZORVCFG_META=8bit
-games_then_save "tmux's settings, ZORVCFG_META=8bit"
+save_games_with_alt "tmux's settings, ZORVCFG_META=8bit" pane_has
 stop_xterm
 echo "xterm_tmux_alt: Alt+G and Alt+S through tmux's passthrough and with ZORVCFG_META=8bit"
