@@ -22,16 +22,18 @@ type_path 'Q:\VALGRIND\'
 tm send-keys Tab M-d F10
 wait_until "the refused save" pane_has "Games per day needs a whole number"
 tm send-keys 7
+# tmux gives the pane a new size some time after resize-window returns (it
+# spaces a pane's resizes out), so each size is awaited in the editor's
+# picture: at 100 x 30 the backdrop starts 10 columns in, at 80 x 25 in the
+# first. A click sent before the pane has its size is a click on the size
+# before.
+backdrop_from() { tm capture-pane -p | grep -q "^ \{$1\}░"; }
 tm resize-window -x 100 -y 30
+wait_until "the picture centred at 100 x 30" backdrop_from 10
 tm resize-window -x 80 -y 25
+wait_until "the picture at 80 x 25" backdrop_from 0
 # A click on the label of the maximum-games field (SGR press and release).
-# Under valgrind the first click soon after a resize can go unseen (a fault
-# still open), so the same click follows a second later; clicking the label
-# twice leaves the focus where once does.
-click_label() { tm send-keys -H 1b 5b 3c 30 3b 31 36 3b 39 4d 1b 5b 3c 30 3b 31 36 3b 39 6d; }
-click_label
-sleep 1
-click_label
+tm send-keys -H 1b 5b 3c 30 3b 31 36 3b 39 4d 1b 5b 3c 30 3b 31 36 3b 39 6d
 wait_until "the focus on the maximum games" pane_has "Maximum number of games"
 tm send-keys 42 F10
 wait_long 30 "the editor to end" test -s "$work/status"

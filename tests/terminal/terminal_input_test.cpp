@@ -9,6 +9,7 @@
 #include "platform/keyboard_bios.h"
 #include "terminal/decoder/key_decoder.h"
 #include "terminal/input/tty_input.h"
+#include "terminal/presenter/screen_layout.h"
 #include "terminal/services/monotonic_ticks.h"
 #include "terminal/services/terminal_keyboard.h"
 #include "terminal/services/terminal_mouse.h"
@@ -178,6 +179,79 @@ TEST_F(TerminalInputTest, AVanishedTerminalIsAHangUp) {
   std::signal(SIGHUP, previous);
   EXPECT_EQ(hang_ups, 1);
   EXPECT_EQ(session.handled, 1);
+}
+
+// A session that shows the picture by the layout of the terminal's size,
+// taking a resize when it acts on its signals, as the real one does.
+class LayoutSession : public test::PipeSession {
+ public:
+  void HandleSignals() override {
+    PipeSession::HandleSignals();
+    layout = ScreenLayout(kPictureRows, columns, rows);
+  }
+  // The terminal is resized: its signal waits in the pipe.
+  void Resize(int new_columns, int new_rows) {
+    columns = new_columns;
+    rows = new_rows;
+    signals.Write("w");
+  }
+
+  int columns = 100, rows = 30;
+  ScreenLayout layout{kPictureRows, columns, rows};
+};
+
+// Mouse reports are mapped through the session's layout, on a 100 x 30
+// terminal to start with (the picture 10 columns in and 2 rows down).
+class MappedMouseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    input.MapPositions([this](int& column, int& row) {
+      const Position at = session.layout.ToPicture({column, row});
+      column = at.x;
+      row = at.y;
+    });
+    input.CheckSignals([this] { session.HandleWaitingSignals(); });
+  }
+
+  LayoutSession session;
+  uint64_t now_ms = 1000;
+  TtyInput input{session.InputFd(), [this] { return now_ms; }, 80, 25};
+  TerminalWait wait{session, input};
+  TerminalKeyboard keyboard{input, wait, {}, &session};
+  TerminalMouse mouse{input, true};
+};
+
+// Picture cell (16, 9) in the driver's pixels.
+constexpr uint16_t kClickX = 15 * 8, kClickY = 8 * 8;
+
+// A click sent after the terminal was made 80 x 25 and read before any look
+// at the signals (the tick counter starts a pass with a read): it lands
+// where the picture is at that size, not where it was.
+TEST_F(MappedMouseTest, AClickSentAfterAResizeIsMappedByTheNewSize) {
+  session.Resize(80, 25);
+  session.input.Write("\x1b[<0;16;9M\x1b[<0;16;9m");
+  input.Pump();
+  EXPECT_EQ(session.handled, 1);
+  EXPECT_EQ(mouse.Read(), (platform::MouseReading{1, kClickX, kClickY}));
+  const platform::ButtonCount press = mouse.Presses(0);
+  EXPECT_EQ(press.count, 1);
+  EXPECT_EQ(press.x, kClickX);
+  EXPECT_EQ(press.y, kClickY);
+  EXPECT_EQ(mouse.Read().buttons, 0);
+  EXPECT_EQ(mouse.Releases(0).count, 1);
+}
+
+// A click read behind a key, on the picture shown centred, reaches the
+// driver only once the key is taken, after the terminal has been resized:
+// it keeps the position it was sent at.
+TEST_F(MappedMouseTest, AClickBehindAKeyKeepsTheSizeItWasSentIn) {
+  session.input.Write("a\x1b[<0;26;11M\x1b[<0;26;11m");
+  input.Pump();
+  session.Resize(80, 25);
+  EXPECT_EQ(keyboard.ReadKey(true).character, 'a');
+  EXPECT_EQ(session.handled, 1);
+  EXPECT_EQ(mouse.Read(), (platform::MouseReading{1, kClickX, kClickY}));
+  EXPECT_EQ(mouse.Presses(0).count, 1);
 }
 
 TEST(MonotonicTicks, EighteenPointTwoTicksASecond) {

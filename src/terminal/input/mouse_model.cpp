@@ -17,7 +17,6 @@ MouseModel::MouseModel(int columns, int rows) : columns_(columns), rows_(rows) {
 
 void MouseModel::Add(const MouseReport& report) {
   waiting_.push_back({false, report});
-  if (map_) map_(waiting_.back().report.column, waiting_.back().report.row);
   Settle();
 }
 

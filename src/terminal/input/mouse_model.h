@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 
 #include "platform/mouse_driver.h"
 #include "platform/pc_facts.h"
@@ -26,11 +25,6 @@ class MouseModel {
   // Positions are kept inside a screen of `columns` x `rows` cells, as a
   // driver keeps its pointer on the screen.
   MouseModel(int columns, int rows);
-
-  // Where a report's terminal cell is in the picture: the terminal may show
-  // it moved or with rows left out.
-  using PositionMap = std::function<void(int& column, int& row)>;
-  void MapPositions(PositionMap map) { map_ = std::move(map); }
 
   void Add(const MouseReport& report);
   // A key press: a button still held then lost its release.
@@ -67,7 +61,6 @@ class MouseModel {
   static constexpr std::size_t kMostWaiting = 64;
 
   int columns_, rows_;
-  PositionMap map_;
   std::deque<Waiting> waiting_;
   uint16_t held_ = 0;
   uint16_t unseen_ = 0;               // held buttons pressed since the last look

@@ -24,6 +24,7 @@ void TtyInput::Pump() {
   bool got = false;
   while (waiting_.size() < kMaxWaitingKeys && ReadOnce()) {
     got = true;
+    if (check_signals_) check_signals_();
     Route();
   }
   if (got) return;
@@ -63,8 +64,10 @@ bool TtyInput::ReadOnce() {
 // before it; a report waits while a key is ahead of it.
 void TtyInput::Route() {
   for (const InputEvent& read : events_) {
-    const std::optional<InputEvent> kept = Kept(read);
+    std::optional<InputEvent> kept = Kept(read);
     if (!kept) continue;
+    if (auto* report = std::get_if<MouseReport>(&*kept); report && map_)
+      map_(report->column, report->row);
     const InputEvent& event = *kept;
     if (const auto* typed = std::get_if<KeyPress>(&event);
         typed && intercept_ && intercept_(*typed))

@@ -10,6 +10,11 @@
 // behind a paste therefore never holds the paste back (nor the release
 // behind it): the key reader takes the keys, then sees the press.
 //
+// A mouse report is in the terminal's cells as they were when it was sent,
+// so it is mapped into the picture as it is read, after any resize that
+// was signalled by then has been acted on; a report waiting behind keys
+// keeps that position.
+//
 // A bracketed paste gives its characters, marked as pasted; the control
 // keys in it (a line end, a Tab, an Escape) are dropped, so a paste only
 // ever types into the focused field.
@@ -46,6 +51,18 @@ class TtyInput {
   using KeyIntercept = std::function<bool(const KeyPress&)>;
   void InterceptKeys(KeyIntercept intercept) { intercept_ = std::move(intercept); }
 
+  // Where a report's terminal cell is in the picture: the terminal may show
+  // it moved or with rows left out.
+  using PositionMap = std::function<void(int& column, int& row)>;
+  void MapPositions(PositionMap map) { map_ = std::move(map); }
+
+  // Acts on the signals that have arrived; called after each read that got
+  // bytes, before they are routed. A terminal signals its resize before it
+  // sends anything in its new size, so a report is then mapped by the
+  // layout of the size it was sent in.
+  using SignalCheck = std::function<void()>;
+  void CheckSignals(SignalCheck check) { check_signals_ = std::move(check); }
+
   // Bytes the terminal sent before this reader was there (keys typed while
   // the start-up questions were answered), decoded as if just read.
   void Preload(std::string_view bytes);
@@ -75,6 +92,8 @@ class TtyInput {
   KeyDecoder decoder_;
   std::vector<InputEvent> events_;
   KeyIntercept intercept_;
+  PositionMap map_;
+  SignalCheck check_signals_;
   // Keys not yet taken, and the mouse reports behind them; the front is
   // always a key.
   std::deque<InputEvent> waiting_;

@@ -43,11 +43,12 @@ class TtyPc : public TerminalPc {
     // A terminal that reports the mouse as xterm does brackets pastes too.
     if (session_->Traits().mouse) session_->AddMode(kBracketedPasteOn, kBracketedPasteOff);
     input_.InterceptKeys([this](const KeyPress& key) { return session_->ControlKey(key); });
-    input_.Mouse().MapPositions([this](int& column, int& row) {
+    input_.MapPositions([this](int& column, int& row) {
       const Position at = session_->ToPicture({column, row});
       column = at.x;
       row = at.y;
     });
+    input_.CheckSignals([this] { session_->HandleWaitingSignals(); });
     input_.Preload(session_->TakeTypedAhead());
   }
 
