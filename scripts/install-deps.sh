@@ -2,10 +2,11 @@
 # Installs the Debian packages one use of the project needs:
 #   run    build the editor (compiler, CMake, Ninja, make, terminfo headers)
 #   test   the run set and what the test command needs (GoogleTest, tmux,
-#          python3 for reading the JSON output, clang-format for the layout,
-#          valgrind, clang for the fuzz build, the X terminal tests, the
-#          arm64 and armhf cross builds under qemu-user, the Windows build
-#          under Wine)
+#          python3 for reading the JSON output and screenshots, clang-format
+#          for the layout, valgrind, clang for the fuzz build, the X terminal
+#          tests (with xwd for screenshots, and kitty on Mesa's software
+#          OpenGL), the arm64 and armhf cross builds under qemu-user, the
+#          Windows build under Wine)
 #   bench  the run set and the benchmarks (Google Benchmark, dialog)
 #   deb    the run set and what building the Debian package needs
 # As root it runs apt-get; otherwise it prints the lines to run.
@@ -17,7 +18,8 @@ case "${1:-}" in
   run) packages=("${run[@]}") ;;
   test)
     packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl python3 clang-format
-              valgrind clang libclang-rt-dev xvfb xterm xdotool locales screen
+              valgrind clang libclang-rt-dev xvfb xterm xdotool x11-apps
+              kitty libgl1 libglx-mesa0 libgl1-mesa-dri fonts-dejavu-core locales screen
               qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
               libncurses-dev:arm64 libncurses-dev:armhf
               mingw-w64 wine wine64) ;;

@@ -25,9 +25,6 @@ actual="$(tr '\n' ' ' <"$work/codes.txt" | sed 's/ $//')"
 [ "$actual" = "$expected" ] || fail "expected $expected, got $actual"
 
 # xterm's own setting is back: Alt+P is P with its eighth bit, in UTF-8.
-wait_until "the shell to read" pgrep -f "of=$work/after" >/dev/null
-xdotool key alt+p
-wait_until "the bytes of Alt+P after the end" test -s "$work/after"
-after=$(od -An -tx1 "$work/after" | tr -d ' \n')
+after=$(alt_p_after "key_echo")
 [ "$after" = c3b0 ] || fail "after the end Alt+P sends $after, not c3b0"
 echo "xterm_alt_keys: Alt+P, Alt+S and Alt+A as Alt keys; xterm's setting back afterwards"

@@ -113,6 +113,10 @@ std::size_t VtModel::SkipString(std::string_view bytes) {
 
 std::size_t VtModel::Utf8(std::string_view bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (lead >= 0x80 && !decodes_utf8_) {
+    Print(char32_t(lead));
+    return 1;
+  }
   if (lead < 0x80) {
     const bool drawn = line_drawing_ && lead >= 0x60 && lead <= 0x7E;
     Print(drawn ? kLineDrawing[lead - 0x60] : char32_t(lead));

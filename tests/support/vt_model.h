@@ -44,6 +44,9 @@ class VtModel {
   // those sequences as nothing.
   void SpeakKeyboardProtocol() { speaks_keyboard_protocol_ = true; }
   int KeyboardFlags() const { return keyboard_flags_.empty() ? 0 : keyboard_flags_.back(); }
+  // A terminal that does not decode UTF-8 (an 8-bit set, a serial VT220):
+  // each byte is a character of its own, so a UTF-8 "é" takes two columns.
+  void TakeBytesAsCharacters() { decodes_utf8_ = false; }
   // Control sequences the model does not know, and raw control bytes.
   const std::vector<std::string>& Unknown() const { return unknown_; }
   std::string LastShapeCode() const { return shape_code_; }
@@ -100,6 +103,7 @@ class VtModel {
   bool insert_mode_ = false;
   bool application_keys_ = false;
   bool speaks_keyboard_protocol_ = false;
+  bool decodes_utf8_ = true;
   std::vector<int> keyboard_flags_;  // the protocol's stack of flags
   bool line_drawing_ = false;
   int top_ = 1, bottom_;

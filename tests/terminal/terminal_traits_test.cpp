@@ -13,6 +13,8 @@ struct TraitsCase {
   bool mouse = false;
   CursorCodes cursor = CursorCodes::kNone;
   bool escape_tab_is_shift_tab = false;
+  bool inside_tmux = false;
+  bool inside_screen = false;
 };
 
 struct Terminfo {
@@ -49,7 +51,8 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
        .answers = Answers({.term = "xterm", .colours = 8, .kmous = true, .tmux = true}),
        .colours = ColourDepth::kEight,
        .mouse = true,
-       .cursor = CursorCodes::kDecscusr},
+       .cursor = CursorCodes::kDecscusr,
+       .inside_tmux = true},
       {.name = "256 colours take the nearest to the VGA's",
        .answers = Answers({.term = "xterm-256color", .colours = 256, .kmous = true}),
        .colours = ColourDepth::k256,
@@ -66,12 +69,14 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
        .mouse = true},
       {.name = "GNU screen: no mouse, so that one Escape acts",
        .answers = Answers({.term = "screen", .colours = 8, .kmous = true, .screen = true}),
-       .colours = ColourDepth::kEight},
+       .colours = ColourDepth::kEight,
+       .inside_screen = true},
       {.name = "tmux started inside GNU screen keeps the mouse",
        .answers = Answers(
            {.term = "tmux-256color", .colours = 256, .kmous = true, .tmux = true, .screen = true}),
        .colours = ColourDepth::k256,
-       .mouse = true},
+       .mouse = true,
+       .inside_tmux = true},
       {.name = "Linux console: its own cursor codes, ESC TAB for Shift+Tab",
        .answers = Answers({.term = "linux", .colours = 8, .kcbt = "\x1b\t"}),
        .colours = ColourDepth::kEightBrightBold,
@@ -89,6 +94,8 @@ TEST(TerminalTraits, FromTerminfoAndTerm) {
     EXPECT_EQ(traits.mouse, c.mouse) << c.name;
     EXPECT_EQ(CursorCodesFor(traits), c.cursor) << c.name;
     EXPECT_EQ(traits.escape_tab_is_shift_tab, c.escape_tab_is_shift_tab) << c.name;
+    EXPECT_EQ(traits.inside_tmux, c.inside_tmux) << c.name;
+    EXPECT_EQ(traits.inside_screen, c.inside_screen) << c.name;
   }
 }
 

@@ -4,6 +4,19 @@
 
 namespace zv::terminal {
 
+std::string ThroughTmux(std::string_view request) {
+  std::string wrapped = "\x1bPtmux;";
+  for (const char c : request) {
+    if (c == '\x1b') wrapped += c;
+    wrapped += c;
+  }
+  return wrapped + "\x1b\\";
+}
+
+std::string ThroughScreen(std::string_view request) {
+  return "\x1bP" + std::string(request) + "\x1b\\";
+}
+
 TerminalKeyboard::TerminalKeyboard(TtyInput& input, platform::InputWait& wait, LiveShift live_shift,
                                    TerminalSession* signals)
     : input_(input), wait_(wait), live_shift_(std::move(live_shift)), signals_(signals) {}

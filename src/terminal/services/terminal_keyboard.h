@@ -5,6 +5,7 @@
 // sends the plain sequence).
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/input_wait.h"
@@ -22,6 +23,14 @@ namespace zv::terminal {
 // xterm has them by default).
 inline constexpr std::string_view kEscapeForAltOn = "\x1b[?1036;1039s\x1b[?1036h\x1b[?1039h";
 inline constexpr std::string_view kEscapeForAltOff = "\x1b[?1039l\x1b[?1036l\x1b[?1036;1039r";
+
+// Inside tmux or GNU screen the Alt request reaches the multiplexer, which
+// keeps it, while Alt is the outer terminal's to send: it also goes to that
+// terminal wrapped for passing through. tmux passes on DCS tmux; with each
+// ESC doubled where its allow-passthrough option is on, and drops it
+// otherwise; screen passes on any device control string.
+std::string ThroughTmux(std::string_view request);
+std::string ThroughScreen(std::string_view request);
 
 // xterm's bracketed paste (2004): a paste comes between CSI 200 ~ and
 // CSI 201 ~, so it can be told from typing.

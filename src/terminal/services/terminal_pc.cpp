@@ -33,6 +33,12 @@ class TtyPc : public TerminalPc {
         mouse_(input_, session_->Traits().mouse, session_.get()),
         speaker_(*session_) {
     if (session_->Traits().xterm_family) session_->AddMode(kEscapeForAltOn, kEscapeForAltOff);
+    if (session_->Traits().inside_tmux) {
+      session_->AddMode(ThroughTmux(kEscapeForAltOn), ThroughTmux(kEscapeForAltOff));
+    }
+    if (session_->Traits().inside_screen) {
+      session_->AddMode(ThroughScreen(kEscapeForAltOn), ThroughScreen(kEscapeForAltOff));
+    }
     if (session_->Traits().mouse) session_->AddMode(kMouseReportingOn, kMouseReportingOff);
     // A terminal that reports the mouse as xterm does brackets pastes too.
     if (session_->Traits().mouse) session_->AddMode(kBracketedPasteOn, kBracketedPasteOff);

@@ -15,6 +15,8 @@ struct TerminalTraits {
   ColourDepth colours = ColourDepth::kEight;
   bool linux_console = false;  // TERM=linux: its own cursor and bell codes
   bool xterm_family = false;   // xterm and what claims to be it
+  bool inside_tmux = false;    // $TMUX set: the terminal outside is another
+  bool inside_screen = false;  // $STY set, not inside tmux: GNU screen, likewise
   bool mouse = false;          // xterm mouse reporting may be asked for
   bool cursor_styles = false;  // DECSCUSR sets the cursor's shape
   // ESC TAB is its Shift+Tab (terminfo "kcbt", the Linux console's).

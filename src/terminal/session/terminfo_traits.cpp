@@ -81,11 +81,12 @@ TerminalTraits DescribeTerminal(const TerminfoAnswers& answers) {
   TerminalTraits traits;
   traits.linux_console = answers.term == "linux" || StartsWith(answers.term, "linux-");
   traits.xterm_family = StartsWith(answers.term, "xterm");
+  traits.inside_tmux = answers.inside_tmux;
+  traits.inside_screen = answers.inside_screen && !answers.inside_tmux;
   traits.colours = ChooseColours(answers, traits);
   // GNU screen holds a lone Escape back until the next key while mouse
   // reporting is on, so there the mouse stays off and Escape acts at once.
-  traits.mouse = (answers.mouse_key || traits.xterm_family) &&
-                 !(answers.inside_screen && !answers.inside_tmux);
+  traits.mouse = (answers.mouse_key || traits.xterm_family) && !traits.inside_screen;
   traits.cursor_styles = !traits.linux_console && (traits.xterm_family || answers.cursor_style);
   traits.escape_tab_is_shift_tab = answers.back_tab == "\x1b\t";
   traits.meta_bit = answers.meta_setting == "8bit";
