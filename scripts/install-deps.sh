@@ -2,7 +2,7 @@
 # Installs the Debian packages one use of the project needs:
 #   run    build the editor (compiler, CMake, Ninja, make, terminfo headers)
 #   test   the run set and what the test command needs (GoogleTest, tmux,
-#          python3 for reading the JSON output and screenshots, clang-format
+#          python3 for reading the JSON output and screenshots, git and clang-format
 #          for the layout, valgrind, clang for the fuzz build, the X terminal
 #          tests (with xwd for screenshots, and kitty on Mesa's software
 #          OpenGL), the arm64 and armhf cross builds under qemu-user, the
@@ -17,7 +17,7 @@ cross_arches=(arm64 armhf)
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
   test)
-    packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl python3 clang-format
+    packages=("${run[@]}" libgtest-dev libgmock-dev googletest tmux perl python3 git clang-format
               valgrind clang libclang-rt-dev xvfb xterm xdotool x11-apps
               kitty libgl1 libglx-mesa0 libgl1-mesa-dri fonts-dejavu-core locales screen
               qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
