@@ -101,6 +101,23 @@ TEST_F(TerminalInputTest, APasteGivesItsCharactersOnly) {
   }
 }
 
+// A paste whose end mark never comes ends at the first pause in the input,
+// so the keys typed after it are typed again and none is dropped.
+TEST_F(TerminalInputTest, APasteWithoutItsEndMarkEndsAtAPause) {
+  session.input.Write("\x1b[200~1\t");
+  ASSERT_TRUE(keyboard.KeyWaiting(true));
+  EXPECT_EQ(keyboard.ReadKey(true).character, '1');
+  EXPECT_FALSE(keyboard.KeyWaiting(true)) << "the pasted Tab is dropped";
+  now_ms += 999;
+  session.input.Write("\t");
+  EXPECT_FALSE(keyboard.KeyWaiting(true)) << "still within the paste";
+  now_ms += 1000;
+  session.input.Write("\t");
+  ASSERT_TRUE(keyboard.KeyWaiting(true));
+  EXPECT_EQ(keyboard.ReadKey(true).character, '\t');
+  EXPECT_FALSE(keyboard.LastKeyPasted());
+}
+
 TEST_F(TerminalInputTest, ALoneEscWaitsForTheQuietTime) {
   session.input.Write("\x1b");
   EXPECT_FALSE(keyboard.KeyWaiting(true));
