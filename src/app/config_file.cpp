@@ -117,12 +117,6 @@ std::string ConfigFileBytes(const ConfigTexts& texts) {
   return bytes;
 }
 
-DiskState ConfigOnDisk() {
-  DiskIdentity now;
-  if (LookAt(*config_files, config_name, now) != 0) return DiskState::kChanged;
-  return Compare(config_seen, now);
-}
-
 bool SaveConfig(const ConfigTexts& texts) {
   if (!ReplaceFile(*config_files, config_name, ConfigFileBytes(texts), config_seen)) return false;
   // A later save writes over this one without a word.

@@ -47,11 +47,6 @@ extern Findings ConfigFindings;
 // Remembers what the name led to.
 void LoadConfig();
 
-// Whether the name still leads to what was read, or what the last refused
-// save found there. A name that cannot be looked at counts as changed; the
-// save then says why.
-DiskState ConfigOnDisk();
-
 // The record's settings as the editor's fields start with them: the numbers
 // as decimal text, the flag as a one-character text.
 ConfigTexts TextsOf(const ConfigRecord& config);

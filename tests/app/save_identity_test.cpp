@@ -73,18 +73,19 @@ TEST(SaveIdentity, TheSameBytesWrittenAgainAreNoChange) {
   EXPECT_EQ(files.Contents(kName), kNew);
 }
 
-// What a caller without the editor asks before saving.
-TEST(SaveIdentity, TheConfigFileOnDiskIsToldUnchangedSameOrChanged) {
+// What a caller without the editor meets: a save over the file as it was
+// read, or over the same bytes written again, goes ahead; over other bytes
+// or where the file has gone it is refused and writes nothing.
+TEST(SaveIdentity, TheConfigSaveGoesAheadOnlyOverWhatWasRead) {
   const struct {
     const char* what;
     void (*change)(test::FakeFiles&);
-    DiskState state;
+    bool saved;
   } cases[] = {
-      {"untouched", [](test::FakeFiles&) {}, DiskState::kUnchanged},
-      {"the same bytes again", [](test::FakeFiles& f) { f.Rewrite(kName, kOld); },
-       DiskState::kSame},
-      {"other bytes", [](test::FakeFiles& f) { f.Rewrite(kName, kTheirs); }, DiskState::kChanged},
-      {"gone", [](test::FakeFiles& f) { static_cast<void>(f.Remove(kName)); }, DiskState::kChanged},
+      {"untouched", [](test::FakeFiles&) {}, true},
+      {"the same bytes again", [](test::FakeFiles& f) { f.Rewrite(kName, kOld); }, true},
+      {"other bytes", [](test::FakeFiles& f) { f.Rewrite(kName, kTheirs); }, false},
+      {"gone", [](test::FakeFiles& f) { static_cast<void>(f.Remove(kName)); }, false},
   };
   for (const auto& c : cases) {
     test::FakeFiles files;
@@ -92,7 +93,11 @@ TEST(SaveIdentity, TheConfigFileOnDiskIsToldUnchangedSameOrChanged) {
     const ConfigFileBinding binding(files, kName);
     LoadConfig();
     c.change(files);
-    EXPECT_EQ(ConfigOnDisk(), c.state) << c.what;
+    const auto before = files.Contents(kName);
+    EXPECT_EQ(SaveConfig(TextsOf(Config)), c.saved) << c.what;
+    if (!c.saved) {
+      EXPECT_EQ(files.Contents(kName), before) << c.what;
+    }
   }
 }
 
