@@ -91,7 +91,7 @@ uint8_t MouseInput::ReleaseCount(uint16_t button, uint8_t& col, uint8_t& row) {
 
 void MouseInput::Position(uint8_t& col, uint8_t& row) {
   if (!installed_) return;
-  const platform::MouseReading reading = driver_.Read();
+  const platform::MouseReading reading = driver_.ReadPosition();
   col = CellOf(reading.x);
   row = CellOf(reading.y);
 }

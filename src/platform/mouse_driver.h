@@ -35,6 +35,10 @@ class MouseDriver {
   virtual void SetPosition(uint16_t x, uint16_t y) = 0;  // function 4
   virtual ButtonCount Presses(uint16_t button) = 0;      // function 5
   virtual ButtonCount Releases(uint16_t button) = 0;     // function 6
+  // Function 3 asked for the pointer's cell only (to keep the pointer out
+  // of a write): a driver that holds a quick click down until the buttons
+  // are read does not count this as a read of them.
+  virtual MouseReading ReadPosition() { return Read(); }
 };
 
 }  // namespace zv::platform

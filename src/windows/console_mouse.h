@@ -19,6 +19,8 @@ class ConsoleMouse : public platform::MouseDriver {
   // New input is taken here, at the start of the key reader's pass, and not
   // by the count queries that follow it.
   platform::MouseReading Read() override;
+  // Takes in nothing: the screen writer asks it between passes.
+  platform::MouseReading ReadPosition() override { return input_.Mouse().Position(); }
   void SetPosition(uint16_t x, uint16_t y) override { input_.Mouse().SetPosition(x, y); }
   platform::ButtonCount Presses(uint16_t button) override { return input_.Mouse().Presses(button); }
   platform::ButtonCount Releases(uint16_t button) override {

@@ -79,4 +79,16 @@ status_is "F10 after the paste" 0
 # What the editor sent last about pasting turns bracketing off.
 [ "$(grep -aoE $'\e\\[\\?2004[hl]' "$work/output" | tail -1)" = $'\e[?2004l' ] ||
   fail "bracketed paste left on"
+# Two clicks with a key after each, all in one write: each click moves the
+# focus before the key behind it is typed (games 7, rounds 9).
+write_known_file
+start_editor
+printf '\e[<0;29;8M\e[<0;29;8m7\e[<0;32;10M\e[<0;32;10m9' >"$work/clicks"
+paste_raw "$work/clicks"
+wait_until "the second typed key" pane_has "Number of Rounds 9"
+tm send-keys F10
+status_is "F10 after the clicks" 0
+[ "$(sed -n 2,4p "$cfg" | tr -d '\r' | tr '\n' ' ')" = "7 12 9 " ] ||
+  fail "saved after the clicks: $(od -c "$cfg" | head -3)"
+
 echo PASS

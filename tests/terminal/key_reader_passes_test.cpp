@@ -11,6 +11,7 @@
 
 #include "input/input_run_time.h"
 #include "input/key_input.h"
+#include "input/mouse_input.h"
 #include "key_names.h"
 #include "pipe_terminal.h"
 #include "platform/keyboard_bios.h"
@@ -62,6 +63,8 @@ class WatchedMouse : public platform::MouseDriver {
   platform::ButtonCount Presses(uint16_t button) override { return driver_.Presses(button); }
   platform::ButtonCount Releases(uint16_t button) override { return driver_.Releases(button); }
 
+  platform::MouseReading ReadPosition() override { return driver_.ReadPosition(); }
+
   int Reads() const { return reads_; }
   int after_read_number = 0;
   std::function<void()> after_read;
@@ -70,6 +73,18 @@ class WatchedMouse : public platform::MouseDriver {
   platform::MouseDriver& driver_;
   int reads_ = 0;
 };
+
+// What a pass of the key reader gave: a key, or a click with its cell.
+struct PassEvent {
+  KeyCode code;
+  int col = 0, row = 0;
+  bool operator==(const PassEvent&) const = default;
+};
+
+void PrintTo(const PassEvent& event, std::ostream* os) {
+  *os << event.code;
+  if (event.col != 0) *os << "@" << event.col << "," << event.row;
+}
 
 class KeyReaderPasses : public ::testing::Test {
  protected:
@@ -181,6 +196,58 @@ TEST_F(KeyReaderPasses, AHeldButtonNeverHoldsBackKeysOrSignals) {
   for (std::size_t key = 1; key < TtyInput::kMaxWaitingKeys + 6; ++key) ASSERT_EQ(Next(), 'k');
   Send("q");
   EXPECT_EQ(Next(), 'q');
+}
+
+// Clicks read together with keys, in one read and a byte a read, while the
+// form draws after each event (a screen write asks where the pointer is):
+// every click comes in its place among the keys, at its own cell.
+TEST_F(KeyReaderPasses, ClicksAmongKeysKeepTheirPlaceWhileTheFormDraws) {
+  const auto click = [](int col, int row) {
+    const std::string at = std::to_string(col) + ";" + std::to_string(row);
+    return "\x1b[<0;" + at + "M\x1b[<0;" + at + "m";
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<PassEvent> events;
+  } cases[] = {
+      {"keys then a click", "xx" + click(29, 8) + "7", {{'x'}, {'x'}, {kLeftClick, 29, 8}, {'7'}}},
+      {"a key after a click", click(29, 8) + "7", {{kLeftClick, 29, 8}, {'7'}}},
+      {"two clicks with a key between",
+       click(29, 8) + "7" + click(32, 10) + "9",
+       {{kLeftClick, 29, 8}, {'7'}, {kLeftClick, 32, 10}, {'9'}}},
+      {"a double click",
+       click(29, 8) + click(29, 8),
+       {{kLeftClick, 29, 8}, {kLeftDoubleClick, 29, 8}}},
+      {"a drag after a key",
+       "a\x1b[<0;10;5M\x1b[<32;11;5M\x1b[<32;12;5M\x1b[<0;12;5m",
+       {{'a'}, {kLeftClick, 12, 5}}},
+  };
+  Mouse->Show();
+  for (const auto& c : cases) {
+    for (const bool bytewise : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (bytewise ? ", a byte a read" : ", in one read"));
+      now_ms += 1000;  // no double click with the case before
+      const std::string bytes = c.bytes + "q";
+      for (const char byte : bytewise ? bytes : std::string()) {
+        Send(std::string(1, byte));
+        input.Pump();
+      }
+      if (!bytewise) Send(bytes);
+      // Up to the closing q: a lost event must not leave the reader waiting.
+      std::vector<PassEvent> events;
+      while (events.size() <= c.events.size() && (events.empty() || events.back().code != 'q')) {
+        const KeyCode code = Next();
+        const bool click_code = code == kLeftClick || code == kLeftDoubleClick;
+        events.push_back(
+            {code, click_code ? Keys->LastCol() : 0, click_code ? Keys->LastRow() : 0});
+        Mouse->InZone(1, 1, 80, 25);
+      }
+      std::vector<PassEvent> expected = c.events;
+      expected.push_back({'q'});
+      EXPECT_EQ(events, expected);
+    }
+  }
 }
 
 // The key reader tells a pasted key from a typed one.

@@ -64,6 +64,17 @@ TEST_F(MouseModelTest, AClickInOneReadIsSeenDownOnceBeforeItsRelease) {
   EXPECT_EQ(mouse.Releases(kLeft).count, 1);
 }
 
+// The screen writer asks where the pointer is between the key reader's
+// passes: that shows the press to no one, so its release still waits.
+TEST_F(MouseModelTest, AskingThePositionIsNoLookAtTheButtons) {
+  mouse.Add(Press(kLeft, 10, 5));
+  mouse.Add(Release(kLeft, 10, 5));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(mouse.Position(), (platform::MouseReading{1, 72, 32}));
+  EXPECT_EQ(mouse.Read().buttons, 1);
+  EXPECT_EQ(mouse.Position().buttons, 1) << "the release waits for the next Read";
+  EXPECT_EQ(mouse.Read().buttons, 0);
+}
+
 TEST_F(MouseModelTest, ADoubleClickInOneReadShowsTwoPresses) {
   for (int i = 0; i < 2; ++i) {
     mouse.Add(Press(kLeft, 4, 4));

@@ -6,7 +6,9 @@
 // Reports are applied as they arrive, except that a press is always seen
 // down by at least one Read before its release (or anything else that lifts
 // it) applies: a quick click often arrives as press and release in one
-// read, and the key reader only notices a button it finds held.
+// read, and the key reader only notices a button it finds held. Asking
+// where the pointer is (Position) is no Read: the screen writer asks it
+// between the key reader's passes.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -39,6 +41,7 @@ class MouseModel {
   bool HeldAsLastRead() const;
 
   platform::MouseReading Read();
+  platform::MouseReading Position() const { return {held_, x_, y_}; }
   platform::ButtonCount Presses(uint16_t button);
   platform::ButtonCount Releases(uint16_t button);
   void SetPosition(uint16_t x, uint16_t y);

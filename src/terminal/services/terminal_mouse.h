@@ -28,6 +28,8 @@ class TerminalMouse : public platform::MouseDriver {
   void ShowPointer() override {}
   void HidePointer() override {}
   platform::MouseReading Read() override;
+  // Takes in nothing: the screen writer asks it between passes.
+  platform::MouseReading ReadPosition() override { return input_.Mouse().Position(); }
   void SetPosition(uint16_t x, uint16_t y) override { input_.Mouse().SetPosition(x, y); }
   platform::ButtonCount Presses(uint16_t button) override { return input_.Mouse().Presses(button); }
   platform::ButtonCount Releases(uint16_t button) override {
