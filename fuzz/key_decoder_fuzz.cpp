@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (control & 0x80) decoder.Expire(now_ms + 8, out);
     if (out.size() > 4096) out.clear();
   }
-  // Quiet for longer than the quiet time: nothing may stay buffered.
-  decoder.Expire(now_ms + zv::terminal::KeyDecoder::kQuietMs, out);
+  // Quiet for as long as a paste's pause: nothing may stay buffered.
+  decoder.Expire(now_ms + zv::terminal::KeyDecoder::kPastePauseMs, out);
   if (decoder.Deadline().has_value()) std::abort();
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include "pipe_terminal.h"
@@ -98,6 +99,32 @@ TEST_F(TerminalInputTest, APasteGivesItsCharactersOnly) {
     }
     EXPECT_EQ(characters, expected);
     EXPECT_EQ(pasted, "ppppt");
+  }
+}
+
+// A paste's end mark read in two parts, with a pause between them longer
+// than a lone Escape waits: the paste still ends there, and nothing of the
+// mark is typed.
+TEST_F(TerminalInputTest, APasteEndMarkReadInTwoPartsStillEndsIt) {
+  for (const char* second_part : {"1~3", "[201~3", "201~3"}) {
+    SCOPED_TRACE(second_part);
+    const std::string whole = std::string("\x1b[201~3");
+    session.input.Write("\x1b[200~12" + whole.substr(0, whole.size() - std::strlen(second_part)));
+    std::string characters, pasted;
+    const auto take = [&] {
+      while (keyboard.KeyWaiting(true)) {
+        characters += static_cast<char>(keyboard.ReadKey(true).character);
+        pasted += keyboard.LastKeyPasted() ? 'p' : 't';
+      }
+    };
+    take();
+    now_ms += 500;
+    take();
+    session.input.Write(second_part);
+    take();
+    EXPECT_EQ(characters, "123");
+    EXPECT_EQ(pasted, "ppt");
+    now_ms += 1000;
   }
 }
 

@@ -92,20 +92,25 @@ decode::Step KeyDecoder::ParseEscape(std::string_view bytes) const {
 
 void KeyDecoder::Feed(std::string_view bytes, uint64_t now_ms, std::vector<InputEvent>& out) {
   if (bytes.empty()) return;
+  // A paste that paused ends before what came after the pause.
+  if (pasting_) Expire(now_ms, out);
   last_byte_ms_ = now_ms;
   pending_.append(bytes);
   Decode(false, out);
 }
 
 void KeyDecoder::Expire(uint64_t now_ms, std::vector<InputEvent>& out) {
-  if (now_ms < last_byte_ms_ + kQuietMs) return;
+  if (now_ms < last_byte_ms_ + QuietMs()) return;
   skipping_ = false;  // the over-long sequence ended with the quiet
   if (!pending_.empty()) Decode(true, out);
+  if (!pasting_) return;
+  pasting_ = false;
+  out.push_back(PasteMark{false});
 }
 
 std::optional<uint64_t> KeyDecoder::Deadline() const {
   if (pending_.empty()) return std::nullopt;
-  return last_byte_ms_ + kQuietMs;
+  return last_byte_ms_ + QuietMs();
 }
 
 std::size_t KeyDecoder::SkipOverlong(std::string_view bytes) {
@@ -135,7 +140,10 @@ void KeyDecoder::Decode(bool quiet, std::vector<InputEvent>& out) {
       break;
     }
     if (step.need_more) step = Unfinished(rest);
-    if (step.event) out.push_back(*step.event);
+    if (step.event) {
+      if (const auto* mark = std::get_if<PasteMark>(&*step.event)) pasting_ = mark->start;
+      out.push_back(*step.event);
+    }
     rest.remove_prefix(step.used);
   }
   pending_.erase(0, pending_.size() - rest.size());

@@ -28,6 +28,11 @@ class KeyDecoder {
  public:
   // How long a buffered ESC (or the start of a sequence) waits for more.
   static constexpr uint64_t kQuietMs = 30;
+  // A terminal sends a paste in one stream, so inside one a cut sequence
+  // (its end mark read in two parts) waits this long; a pause this long
+  // ends the paste, as its end mark would: the mark was lost, or line
+  // noise looked like a start mark.
+  static constexpr uint64_t kPastePauseMs = 1000;
 
   explicit KeyDecoder(KeyDialect dialect = {}) : dialect_(std::move(dialect)) {}
 
@@ -36,7 +41,8 @@ class KeyDecoder {
   void Feed(std::string_view bytes, uint64_t now_ms, std::vector<InputEvent>& out);
   // Call when a read found nothing: once the quiet time has passed since
   // the last byte, a buffered ESC becomes Escape (or Alt with its letter)
-  // and an unfinished sequence is dropped.
+  // and an unfinished sequence is dropped; inside a paste, that time is
+  // kPastePauseMs and the paste ends with it.
   void Expire(uint64_t now_ms, std::vector<InputEvent>& out);
   // When Expire will act, or nullopt when nothing is buffered.
   std::optional<uint64_t> Deadline() const;
@@ -45,12 +51,14 @@ class KeyDecoder {
   decode::Step ParseOne(std::string_view bytes) const;
   decode::Step ParseEscape(std::string_view bytes) const;
   void Decode(bool quiet, std::vector<InputEvent>& out);
+  uint64_t QuietMs() const { return pasting_ ? kPastePauseMs : kQuietMs; }
   std::size_t SkipOverlong(std::string_view bytes);
 
   KeyDialect dialect_;
   std::string pending_;
   uint64_t last_byte_ms_ = 0;
   bool skipping_ = false;  // dropping an over-long sequence up to its final byte
+  bool pasting_ = false;   // between the marks of a bracketed paste
 };
 
 }  // namespace zv::terminal

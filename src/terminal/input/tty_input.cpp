@@ -9,10 +9,6 @@ namespace zv::terminal {
 namespace {
 
 constexpr std::size_t kReadBytes = 4096;
-// A terminal sends a paste in one stream; a pause this long means its end
-// mark was lost (or line noise looked like a start mark), so what follows is
-// typed again and Escape, Tab and F10 act.
-constexpr uint64_t kPastePauseMs = 1000;
 
 }  // namespace
 
@@ -51,10 +47,7 @@ bool TtyInput::ReadOnce() {
   char bytes[kReadBytes];
   const ssize_t count = read(fd_, bytes, sizeof bytes);
   if (count > 0) {
-    const uint64_t now = now_ms_();
-    if (pasting_ && now - last_read_ms_ >= kPastePauseMs) pasting_ = false;
-    last_read_ms_ = now;
-    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)), now, events_);
+    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(count)), now_ms_(), events_);
     return true;
   }
   // With VMIN 0 a read may find nothing; only a hang-up or a failing tty

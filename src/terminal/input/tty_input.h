@@ -99,7 +99,6 @@ class TtyInput {
   std::deque<InputEvent> waiting_;
   bool report_waiting_ = false;  // a mouse report in waiting_
   bool pasting_ = false;         // between the marks of a bracketed paste
-  uint64_t last_read_ms_ = 0;    // when the tty last gave bytes
   MouseModel mouse_;
   bool hung_up_ = false;
 };
