@@ -32,7 +32,7 @@ void SetEditorColors() {
 bool AcceptForSaving(const EditorItems& items, Form& form, bool& problem_shown) {
   const std::optional<UnreadableNumber> unreadable = items.FirstUnreadableNumber();
   if (!unreadable) return true;
-  Beep();
+  BeepForRefusal();
   ShowProblem(unreadable->label + " needs a whole number, -32768..32767");
   form.Focus(*unreadable->field);
   problem_shown = true;
@@ -48,7 +48,7 @@ class ChangeWarning {
   bool Saved(const EditorItems& items) {
     const bool typed_after = warned_at_ != Keys->Waits();
     if (typed_after && SaveConfig(items.Texts())) return true;
-    Beep();
+    BeepForRefusal();
     ShowProblem(kChangedOnDisk);
     shown_ = true;
     warned_at_ = Keys->Waits();
