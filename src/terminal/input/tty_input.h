@@ -17,7 +17,8 @@
 //
 // A bracketed paste gives its characters, marked as pasted; the control
 // keys in it (a line end, a Tab, an Escape) are dropped, so a paste only
-// ever types into the focused field.
+// ever types into the focused field. It ends at the decoder's end mark,
+// which a pause in the paste gives too.
 #include <cstdint>
 #include <deque>
 #include <functional>
