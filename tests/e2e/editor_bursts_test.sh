@@ -79,6 +79,21 @@ status_is "F10 after the paste" 0
 # What the editor sent last about pasting turns bracketing off.
 [ "$(grep -aoE $'\e\\[\\?2004[hl]' "$work/output" | tail -1)" = $'\e[?2004l' ] ||
   fail "bracketed paste left on"
+# A paste whose end mark comes in two writes, a pause between them: the
+# mark still ends the paste, and nothing of it is typed (games 4).
+write_known_file
+start_editor
+tm send-keys M-g
+printf '\e[200~4\e[20' >"$work/paste-start"
+paste_raw "$work/paste-start"
+sleep 0.3
+printf '1~' >"$work/paste-end"
+paste_raw "$work/paste-end"
+wait_until "the pasted games" pane_has "Games per day 4"
+tm send-keys F10
+status_is "F10 after the cut paste" 0
+[ "$(sed -n 2p "$cfg" | tr -d '\r')" = 4 ] || fail "saved after the cut paste: $(od -c "$cfg" | head -3)"
+
 # Two clicks with a key after each, all in one write: each click moves the
 # focus before the key behind it is typed (games 7, rounds 9).
 write_known_file
