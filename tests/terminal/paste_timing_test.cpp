@@ -25,8 +25,13 @@ std::string Shown(const std::vector<InputEvent>& events) {
       shown += mark->start ? "(" : ")";
     } else if (const auto* key = std::get_if<KeyPress>(&event)) {
       const bool grey = key->character == platform::kGreyKeyCharacter && key->scan != 0;
-      shown += key->character >= 0x20 && !grey ? std::string(1, static_cast<char>(key->character))
-                                               : "{" + std::to_string(key->scan) + "}";
+      if (key->character >= 0x20 && !grey) {
+        shown += static_cast<char>(key->character);
+      } else {
+        shown += '{';
+        shown += std::to_string(key->scan);
+        shown += '}';
+      }
     } else {
       shown += "M";
     }
