@@ -410,6 +410,8 @@ TEST(FileReplacement, OnlyALeftoverOfOursIsRemoved) {
        [](test::FakeFiles& f) { f.SetOwnerOf(std::string(kName) + ".new", 2000, 2000); }, true},
       {"with another name",
        [](test::FakeFiles& f) { f.AddHardLink("KEEP.ME", std::string(kName) + ".new"); }, true},
+      {"held by another save in the making",
+       [](test::FakeFiles& f) { f.HoldAsAnotherSave(std::string(kName) + ".new"); }, true},
   };
   for (const auto& c : cases) {
     test::FakeFiles files;

@@ -258,5 +258,37 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
   }
 }
 
+// Root saving the door user's file by rename, killed before each call in
+// turn: a new file left behind is root's, which the next save removes as
+// its own, except when the kill came in the last two steps before the
+// rename, after the contents reached the disk.
+TEST(SaveIdentity, AKilledSaveLeavesAnotherUsersNewFileOnlyInItsLastSteps) {
+  const std::string fresh = std::string(kName) + ".new";
+  const auto set_up = [](test::FakeFiles& files) {
+    files.AddFile(kName, kOld);
+    files.SetOwnerOf(kName, 2000, 3000);
+    files.RunAs(0, 0);
+  };
+  test::FakeFiles clean;
+  set_up(clean);
+  DiskIdentity seen = SeenNow(clean);
+  const std::size_t looked = clean.Calls().size();
+  ASSERT_TRUE(ReplaceFile(clean, kName, kNew, seen));
+  const std::vector<std::string> calls(clean.Calls().begin() + static_cast<std::ptrdiff_t>(looked),
+                                       clean.Calls().end());
+  for (std::size_t at = 1; at <= calls.size(); ++at) {
+    const std::string& killed = calls[at - 1];
+    test::FakeFiles files;
+    set_up(files);
+    seen = SeenNow(files);
+    files.KillAt(at);
+    EXPECT_THROW(static_cast<void>(ReplaceFile(files, kName, kNew, seen)), test::FakeFiles::Killed)
+        << killed;
+    const bool theirs = files.Contents(fresh).has_value() && files.OwnerOf(fresh) == 2000;
+    EXPECT_EQ(theirs, killed == "SetPermissions" || killed == "Rename")
+        << "killed at call " << at << ", " << killed;
+  }
+}
+
 }  // namespace
 }  // namespace zv
