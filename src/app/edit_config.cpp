@@ -8,6 +8,7 @@
 #include "app/editor_screen.h"
 #include "form/form.h"
 #include "form/form_colors.h"
+#include "input/key_input.h"
 #include "screen/look.h"
 
 namespace zv {
@@ -31,7 +32,7 @@ void SetEditorColors() {
 bool AcceptForSaving(const EditorItems& items, Form& form, bool& problem_shown) {
   const std::optional<UnreadableNumber> unreadable = items.FirstUnreadableNumber();
   if (!unreadable) return true;
-  Beep();
+  BeepForRefusal();
   ShowProblem(unreadable->label + " needs a whole number, -32768..32767");
   form.Focus(*unreadable->field);
   problem_shown = true;
@@ -39,14 +40,30 @@ bool AcceptForSaving(const EditorItems& items, Form& form, bool& problem_shown) 
 }
 
 // Another writer changed the file since it was read: the save is refused
-// once, and the saving key again overwrites what is there now.
-bool Saved(const EditorItems& items, bool& change_shown) {
-  if (SaveConfig(items.Texts())) return true;
-  Beep();
-  ShowProblem(kChangedOnDisk);
-  change_shown = true;
-  return false;
-}
+// once, and the saving key again overwrites what is there now. A saving key
+// typed before the warning showed (a double press, keys typed ahead) is
+// refused the same way, so the warning is never passed over unseen.
+class ChangeWarning {
+ public:
+  bool Saved(const EditorItems& items) {
+    const bool typed_after = warned_at_ != Keys->Waits();
+    if (typed_after && SaveConfig(items.Texts())) return true;
+    BeepForRefusal();
+    ShowProblem(kChangedOnDisk);
+    shown_ = true;
+    warned_at_ = Keys->Waits();
+    return false;
+  }
+  // Any key after the warning brings the usual hint back.
+  void KeyRead() {
+    if (shown_) ShowHint();
+    shown_ = false;
+  }
+
+ private:
+  bool shown_ = false;
+  std::optional<uint32_t> warned_at_;
+};
 
 }  // namespace
 
@@ -72,17 +89,15 @@ void EditConfig() {
     ShowProblem(FitHintBar(kConfigFileName, ConfigFindings.front()));
     problem_shown = true;
   }
-  // Any key after a refused save brings the usual hint back.
-  bool change_shown = false;
-  form.OnKey = [&change_shown](KeyCode&, uint8_t&, uint8_t&, uint16_t&) {
-    if (change_shown) ShowHint();
-    change_shown = false;
+  ChangeWarning change;
+  form.OnKey = [&change](KeyCode&, uint8_t&, uint8_t&, uint16_t&) {
+    change.KeyRead();
     return kNoAction;
   };
   do {
     EditResult = form.Run();
   } while (EditResult != kCancel &&
-           !(AcceptForSaving(items, form, problem_shown) && Saved(items, change_shown)));
+           !(AcceptForSaving(items, form, problem_shown) && change.Saved(items)));
 }
 
 }  // namespace zv

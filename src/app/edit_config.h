@@ -11,7 +11,8 @@ extern Action EditResult;
 // Shows the settings of Config on the form and runs it; any ending but
 // Abort saves ZORVANE.CFG from the fields' texts. A save over a file that
 // changed on disk since it was read is refused once, with a beep and a word
-// on the hint bar; the saving key again overwrites it.
+// on the hint bar; the saving key again, typed
+// after that word shows, overwrites it.
 void EditConfig();
 
 }  // namespace zv

@@ -14,14 +14,6 @@ bool IsCharacterKey(KeyCode key) {
   return key >= 32 && key <= 255;
 }
 
-// A refused key beeps, but a burst of refused keys (a paste, line noise:
-// keys already waiting when one is refused) beeps once, at its first
-// refusal, so the keys behind it are not held back 100 ms each. The burst
-// ends when the key reader next waits for input.
-void BeepForRefusal() {
-  if (Keys == nullptr || Keys->FirstRefusalOfBurst()) Beep();
-}
-
 }  // namespace
 
 Action StringField::HandleKey(KeyCode key, uint8_t, uint8_t) {

@@ -46,6 +46,9 @@ class KeyInput {
   // read with no wait between them) was refused while more keys waited,
   // so a paste of refused keys is told of once.
   bool FirstRefusalOfBurst();
+  // How often GetKey found nothing pending and waited: a key read while the
+  // count is still what it was at some moment was typed before it.
+  uint32_t Waits() const { return waits_; }
   // 1 cursor steering, 2 pointer clicks; anything else, or no driver, 0.
   void SetMouseMethod(uint8_t method);
   uint8_t MouseMethod() const { return mouse_method_; }

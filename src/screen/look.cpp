@@ -1,5 +1,7 @@
 #include "screen/look.h"
 
+#include "input/key_input.h"
+
 namespace zv {
 
 ColorScheme* Look = nullptr;
@@ -33,6 +35,10 @@ void Beep() {
   BeepSpeaker->Sound(kBeepHertz);
   BeepSpeaker->Delay(kBeepMilliseconds);
   BeepSpeaker->NoSound();
+}
+
+void BeepForRefusal() {
+  if (Keys == nullptr || Keys->FirstRefusalOfBurst()) Beep();
 }
 
 void Delay(uint16_t milliseconds) {

@@ -33,6 +33,11 @@ extern ColorScheme* Look;
 void Beep();
 void BindBeep(platform::Speaker& speaker);
 void UnbindBeep();
+// The beep for a refused key: a burst of refused keys (a paste, line noise,
+// keys typed ahead: keys already waiting when one is refused) beeps once, at
+// its first refusal, so the keys behind it are not held back 100 ms each.
+// The burst ends when the key reader next waits for input.
+void BeepForRefusal();
 // Waits on the same speaker's delay; nothing when none is bound.
 void Delay(uint16_t milliseconds);
 

@@ -253,6 +253,32 @@ TEST_F(EditorTest, AFileChangedOnDiskIsSavedOverOnlyAtTheSecondPress) {
   EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"), kDefaultBytes);
 }
 
+// Two presses of F10 read at once (a double press, typed ahead): the second
+// was typed before the warning showed, so it is refused too, without a
+// second beep; F10 typed after the warning overwrites.
+TEST_F(EditorTest, ASavingKeyTypedBeforeTheWarningDoesNotOverwrite) {
+  pc_.clock.At(kGap / 2, [this] { pc_.files.Rewrite("ZORVANE.CFG", kTheirs); });
+  at_ += kGap;
+  pc_.clock.At(at_, [] {
+    Keys->QueueKey(kF10);
+    Keys->QueueKey(kF10);
+  });
+  std::optional<std::string> file_then;
+  bool told = false;
+  int beeps = -1;
+  Check([&] {
+    file_then = pc_.files.Contents("ZORVANE.CFG");
+    told = Shows(kHintRow, "changed on disk");
+    beeps = Beeps();
+  });
+  Key(kF10);
+  RunEditor(kDefaultBytes);
+  EXPECT_EQ(file_then, kTheirs) << "the F10 typed ahead overwrote";
+  EXPECT_TRUE(told);
+  EXPECT_EQ(beeps, 1) << "one burst, one beep";
+  EXPECT_EQ(pc_.files.Contents("ZORVANE.CFG"), kDefaultBytes);
+}
+
 TEST_F(EditorTest, EscapeAfterAChangeOnDiskLeavesTheirFile) {
   pc_.clock.At(kGap / 2, [this] { pc_.files.Rewrite("ZORVANE.CFG", kTheirs); });
   Key(kF10);

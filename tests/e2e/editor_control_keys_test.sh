@@ -37,18 +37,8 @@ type_path 'Q:\EDITED\'
 tm send-keys C-z
 status_is Ctrl+Z 148
 expect_restored Ctrl+Z
-rm -f "$work/status"
 touch "$work/go"
-wait_until "the picture again" flag_is alternate_on 1
-wait_until "the picture again" pane_has 'Path to drop file Q:\EDITED\'
-pane_has "Card back mEssage ABC" || fail "the picture is not whole after fg"
-pane_has "Tab, ALT + Letter, or Mouse to Enter and move" || fail "no hint bar after fg"
-tm send-keys -l 'ZZ'
-wait_until "keys after fg" pane_has 'Path to drop file Q:\EDITED\ZZ'
-tm send-keys F10
-wait_until "the editor to end" test -s "$work/status"
-[ "$(cat "$work/status")" = 0 ] || fail "status $(cat "$work/status") after fg"
-[ "$(head -1 "$cfg")" = $'Q:\\EDITED\\ZZ\\\r' ] || fail "saved after fg: $(head -1 "$cfg")"
+expect_back_and_saving fg
 tm kill-server
 
 # A stray write over the picture, then Ctrl+L.

@@ -50,17 +50,7 @@ kill -TSTP "$editor_pid"
 status_is SIGTSTP 148
 expect_restored SIGTSTP
 expect_cooked TSTP
-rm -f "$work/status"
-wait_until "the picture again" flag_is alternate_on 1
-wait_until "the picture again" pane_has 'Path to drop file Q:\EDITED\'
-pane_has "Card back mEssage ABC" || fail "the picture is not whole after continuing"
-flag_is mouse_sgr_flag 1 || fail "mouse reporting not back after continuing"
-tm send-keys -l 'ZZ'
-wait_until "keys in raw mode" pane_has 'Path to drop file Q:\EDITED\ZZ'
-tm send-keys F10
-wait_until "the editor to end" test -s "$work/status"
-[ "$(cat "$work/status")" = 0 ] || fail "status $(cat "$work/status") after continuing"
-[ "$(head -1 "$cfg")" = $'Q:\\EDITED\\ZZ\\\r' ] || fail "saved after continuing: $(head -1 "$cfg")"
+expect_back_and_saving continuing
 tm kill-server
 
 # Resizes (tmux's own, each a SIGWINCH) and bare SIGWINCH bursts while a

@@ -88,3 +88,21 @@ expect_cooked() {
   tm send-keys Enter
   wait_until "the line" grep -qx "cooked-$1" "$work/line"
 }
+
+# expect_back_and_saving WHAT: after a stop and continue, the whole picture
+# with the typed path, keys still reach the path field, and F10 saves them
+# with status 0; mouse reporting is on again.
+expect_back_and_saving() {
+  rm -f "$work/status"
+  wait_until "the picture again" flag_is alternate_on 1
+  wait_until "the picture again" pane_has 'Path to drop file Q:\EDITED\'
+  pane_has "Card back mEssage ABC" || fail "$1: the picture is not whole"
+  pane_has "Tab, ALT + Letter, or Mouse to Enter and move" || fail "$1: no hint bar"
+  flag_is mouse_sgr_flag 1 || fail "$1: mouse reporting not back"
+  tm send-keys -l 'ZZ'
+  wait_until "keys after $1" pane_has 'Path to drop file Q:\EDITED\ZZ'
+  tm send-keys F10
+  wait_until "the editor to end" test -s "$work/status"
+  [ "$(cat "$work/status")" = 0 ] || fail "status $(cat "$work/status") after $1"
+  [ "$(head -1 "$cfg")" = $'Q:\\EDITED\\ZZ\\\r' ] || fail "saved after $1: $(head -1 "$cfg")"
+}

@@ -1,17 +1,6 @@
 #include "terminal/services/terminal_mouse.h"
 
 namespace zv::terminal {
-namespace {
-
-constexpr uint16_t kDriverPresent = 0xFFFF;
-
-}  // namespace
-
-platform::MouseResetAnswer TerminalMouse::Reset() {
-  if (!reporting_) return {};
-  input_.Mouse().ClearCounts();
-  return {kDriverPresent, kButtons};
-}
 
 // The button read starts a pass of the key reader: new input is taken here
 // and not by the count queries that follow it, or a release arriving
@@ -19,7 +8,7 @@ platform::MouseResetAnswer TerminalMouse::Reset() {
 platform::MouseReading TerminalMouse::Read() {
   if (signals_ != nullptr) signals_->HandleWaitingSignals();
   input_.Pump();
-  return input_.Mouse().Read();
+  return Model().Read();
 }
 
 }  // namespace zv::terminal
