@@ -29,6 +29,10 @@ DiskState Compare(const DiskIdentity& before, const DiskIdentity& now) {
   return before.file == now.file ? DiskState::kUnchanged : DiskState::kSame;
 }
 
+uint64_t DigestOf(const std::string& bytes) {
+  return Digested(kDigestStart, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
 int IdentifyOpen(platform::FileServices& files, platform::FileHandle handle, DiskIdentity& seen,
                  std::string& kept, std::size_t keep_up_to) {
   seen.exists = true;

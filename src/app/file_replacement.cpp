@@ -181,9 +181,11 @@ void Discard(platform::FileServices& files, platform::FileHandle handle, const s
 // the disk, right before the rename: a save stopped before then leaves a
 // file of this user's, a leftover the next save removes, and only the last
 // two calls leave one of another user's, which no save may take for its own.
+// `written` is what the new file is when it takes the name.
 bool ReplaceByRename(platform::FileServices& files, const std::string& name,
                      const std::string& target, const platform::FileFacts& old,
-                     platform::FileHandle held, const std::string& bytes) {
+                     platform::FileHandle held, const std::string& bytes,
+                     platform::FileIdentity& written) {
   platform::FileHandle handle;
   std::string fresh;
   const auto access =
@@ -198,6 +200,8 @@ bool ReplaceByRename(platform::FileServices& files, const std::string& name,
   SaveFailure failure;
   failure.Note(files, files.Write(handle, BytesOf(bytes), bytes.size()));
   if (failure.error == 0) failure.Note(files, files.Sync(handle));
+  // Owner and mode bits are no part of it.
+  if (failure.error == 0) failure.Note(files, files.Identify(handle, written));
   if (failure.error == 0 && old.exists && files.SetOwner(handle, old.owner, old.group) != 0) {
     Discard(files, handle, fresh);
     return false;
@@ -236,13 +240,15 @@ int Overwrite(platform::FileServices& files, platform::FileHandle handle,
 // maybe a tail of old bytes, which the reader stops before; after the cut,
 // the new file. A failure puts the old bytes back. Only when that fails too,
 // or the close fails after the new bytes reached the disk, is the file not
-// the old one.
+// the old one. `now` is what the file is with the new bytes.
 void RewriteInPlace(platform::FileServices& files, const std::string& name,
-                    platform::FileHandle handle, const std::string& old, const std::string& bytes) {
+                    platform::FileHandle handle, const std::string& old, const std::string& bytes,
+                    platform::FileIdentity& now) {
   SaveFailure failure;
-  failure.Note(files, files.Reserve(handle, bytes.size()));
   bool unchanged = true;
-  if (failure.error == 0 && !failure.Note(files, Overwrite(files, handle, bytes)))
+  if (failure.Note(files, files.Reserve(handle, bytes.size())) &&
+      (!failure.Note(files, Overwrite(files, handle, bytes)) ||
+       !failure.Note(files, files.Identify(handle, now))))
     unchanged = Overwrite(files, handle, old) == 0;
   const bool written = failure.error == 0;
   failure.Note(files, files.Close(handle));
@@ -264,6 +270,13 @@ DiskIdentity LookAgain(platform::FileServices& files, const std::string& name,
     StopIf(seen, files.LastFailure(), name);
   }
   return now;
+}
+
+// What a save wrote: the next save goes over it without a word, and over
+// nothing else.
+DiskIdentity Written(const std::string& target, const platform::FileIdentity& file,
+                     const std::string& bytes) {
+  return {true, target, file, DigestOf(bytes)};
 }
 
 }  // namespace
@@ -295,8 +308,11 @@ bool ReplaceFile(platform::FileServices& files, const std::string& name, const s
   // saver's rename unlinked while it was looked at: the name now holds a
   // file of its own.
   const bool rename_keeps_it = !facts.exists || (facts.links <= 1 && !facts.has_access_list);
-  if (rename_keeps_it && ReplaceByRename(files, name, entry, facts, held.handle(), bytes)) {
+  platform::FileIdentity written;
+  if (rename_keeps_it &&
+      ReplaceByRename(files, name, entry, facts, held.handle(), bytes, written)) {
     held.Close();
+    expected = Written(target, written, bytes);
     return true;
   }
   if (old.size() < expected.file.size)
@@ -305,7 +321,8 @@ bool ReplaceFile(platform::FileServices& files, const std::string& name, const s
   // what a rewrite writes through.
   if (MayBePlanted(files, directory_now, now.file))
     platform::RunError(platform::kAccessDenied, CannotWrite(name, kMaybePlanted));
-  RewriteInPlace(files, name, held.Release(), old, bytes);
+  RewriteInPlace(files, name, held.Release(), old, bytes, written);
+  expected = Written(target, written, bytes);
   return true;
 }
 

@@ -49,7 +49,8 @@ namespace zv {
 // Answers false, with nothing written, when the name no longer leads to what
 // `expected` says (another file, other bytes, a file appeared or gone);
 // `expected` then says what it leads to now, so the same call again
-// overwrites that unless it changes once more.
+// overwrites that unless it changes once more. After a save it says what
+// was written, so a later save goes over that and nothing else.
 bool ReplaceFile(platform::FileServices& files, const std::string& name, const std::string& bytes,
                  DiskIdentity& expected);
 

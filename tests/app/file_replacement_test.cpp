@@ -165,6 +165,8 @@ std::vector<Step> InPlaceSteps() {
           {"Write", 101, 101, After::kOldBytes},
           {"Truncate", 101, 101, After::kOldBytes},
           {"Sync", 101, 101, After::kOldBytes},
+          // Not knowing what was written puts the old bytes back too.
+          {"Identify", 100, 100, After::kOldBytes},
           // The new bytes are on the disk by then.
           {"Close", 101, 101, After::kNewBytes}};
 }
@@ -188,6 +190,8 @@ const Scenario kScenarios[] = {
                         {"CopyAccess", 5, 0, After::kNewBytes},
                         {"Write", 101, 101, After::kOldBytes},
                         {"Sync", 101, 101, After::kOldBytes},
+                        // What was written, for the next save to go over.
+                        {"Identify", 100, 100, After::kOldBytes},
                         // Nor its owner: the same.
                         {"SetOwner", 5, 0, After::kNewBytes},
                         {"SetPermissions", 5, 5, After::kOldBytes},
@@ -214,6 +218,7 @@ const Scenario kScenarios[] = {
                              {"CopyAccess", 5, 0, After::kNewBytes},
                              {"Write", 101, 101, After::kOldBytes},
                              {"Sync", 101, 101, After::kOldBytes},
+                             {"Identify", 100, 100, After::kOldBytes},
                              {"SetOwner", 4, 0, After::kNewBytes},
                              // Letting go of the unused new file cannot stop the save; it
                              // is removed while still held.

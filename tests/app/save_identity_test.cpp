@@ -4,6 +4,7 @@
 // that reads as the old settings or the new.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/config_file.h"
@@ -98,6 +99,30 @@ TEST(SaveIdentity, TheConfigSaveGoesAheadOnlyOverWhatWasRead) {
     if (!c.saved) {
       EXPECT_EQ(files.Contents(kName), before) << c.what;
     }
+  }
+}
+
+// A save remembers what it wrote without reading it back, over both ways
+// of saving: the file is opened once, to compare; a save after it goes
+// ahead at once, and another writer's change after that is refused once.
+TEST(SaveIdentity, ASaveRemembersWhatItWroteWithoutReadingItBack) {
+  for (const bool in_place : {false, true}) {
+    test::FakeFiles files;
+    files.AddFile(kName, kOld);
+    if (in_place) files.AddHardLink(kOtherName, kName);
+    const ConfigFileBinding binding(files, kName);
+    LoadConfig();
+    const std::size_t loaded = files.Calls().size();
+    ASSERT_TRUE(SaveConfig(TextsOf(Config))) << in_place;
+    EXPECT_EQ(std::count(files.Calls().begin() + static_cast<std::ptrdiff_t>(loaded),
+                         files.Calls().end(), "Open"),
+              1)
+        << in_place;
+    EXPECT_TRUE(SaveConfig(TextsOf(Config))) << in_place;
+    files.Rewrite(kName, kTheirs);
+    EXPECT_FALSE(SaveConfig(TextsOf(Config))) << in_place;
+    EXPECT_EQ(files.Contents(kName), kTheirs) << in_place;
+    EXPECT_TRUE(SaveConfig(TextsOf(Config))) << in_place;
   }
 }
 
