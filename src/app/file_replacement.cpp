@@ -129,9 +129,8 @@ bool TakesNewFiles(platform::FileServices& files) {
 
 // What an earlier run of this program left when it was stopped part way: a
 // plain file of this user's with one name, untouched since before this run.
-// Another run's file in the making is held by that run (RemoveUnheld leaves
-// it) and, from a run older than that hold, newer; another user's is
-// theirs.
+// Another run's file in the making is held by that run, which RemoveUnheld
+// respects; another user's is theirs.
 bool IsOurLeftover(const platform::FileFacts& facts) {
   return facts.is_regular && facts.links == 1 && facts.mine && facts.older_than_this_run;
 }

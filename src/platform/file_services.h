@@ -41,9 +41,8 @@ struct FileFacts {
 // whether a name still leads to the same file, unchanged. Only compared,
 // never read for meaning: device and inode here, volume serial and file ID
 // where files have those; size; modification time in nanoseconds since the
-// system's epoch.
-// The names the file has (hard links) come with it, for telling what a
-// rewrite in place would write through.
+// system's epoch. The count of names the file has (hard links) is read too:
+// a rewrite in place writes to every one of them.
 struct FileIdentity {
   uint64_t device = 0, file = 0;
   uint64_t size = 0;

@@ -144,7 +144,8 @@ int WindowsFiles::FailedWith(uint32_t windows_error, FileStep step) {
 int WindowsFiles::Open(const std::string& path, platform::OpenMode mode,
                        platform::FileHandle& handle) {
   const bool follow = mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadWrite;
-  const bool read_only = mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadNamed;
+  const bool read_only =
+      mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadNamed;
   const DWORD access = read_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const HANDLE file =
       CreateFileW(Wide(path).c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
@@ -294,8 +295,8 @@ int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
 
 // The new file gets the access the directory passes on to new files; its
 // handle may give it other access and owner (CopyAccess). Open without
-// sharing, it cannot be removed by anyone while it is, which holds it for
-// this save; its own rename or removal lets go of it first.
+// sharing, it cannot be removed by anyone while it is open, which holds it
+// for this save; its own rename or removal lets go of it first.
 int WindowsFiles::CreateNew(const std::string& path, platform::NewFileAccess,
                             platform::FileHandle& handle) {
   constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE | WRITE_DAC | WRITE_OWNER;

@@ -44,7 +44,8 @@ class WindowsFiles : public platform::FileServices {
   int SyncDirectory(const std::string& directory) override;
   int HoldDirectory(const std::string& directory) override;
   void LetGoOfDirectory() override;
-  // Windows gives a file another name only where its owner could write it.
+  // Windows names a file anew only for one who may change its attributes,
+  // and has no sticky directories anyone may write.
   bool HardLinksProtected() const override { return true; }
   std::string LastFailure() const override { return last_failure_; }
 

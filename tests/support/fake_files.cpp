@@ -80,8 +80,8 @@ platform::FileHandle FakeFiles::Track(std::shared_ptr<Node> node, bool writable,
 }
 
 uint32_t FakeFiles::LinksOf(const std::shared_ptr<Node>& node) const {
-  return static_cast<uint32_t>(std::count_if(nodes_.begin(), nodes_.end(),
-                                             [&](const auto& entry) { return entry.second == node; }));
+  return static_cast<uint32_t>(std::count_if(
+      nodes_.begin(), nodes_.end(), [&](const auto& entry) { return entry.second == node; }));
 }
 
 bool FakeFiles::Held(const std::shared_ptr<Node>& node) const {

@@ -121,7 +121,8 @@ int PosixFiles::Refused(const char* reason) {
 int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
                      platform::FileHandle& handle) {
   const bool follow = mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadWrite;
-  const bool read_only = mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadNamed;
+  const bool read_only =
+      mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadNamed;
   if (IsNoFile(Base(), path, follow))
     return follow ? NotAFile(path) : Refused("it is no regular file now");
   const int flags = (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
