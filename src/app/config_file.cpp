@@ -117,11 +117,10 @@ std::string ConfigFileBytes(const ConfigTexts& texts) {
   return bytes;
 }
 
+// A later save writes over this one without a word: the replacement keeps
+// what it wrote as what was seen.
 bool SaveConfig(const ConfigTexts& texts) {
-  if (!ReplaceFile(*config_files, config_name, ConfigFileBytes(texts), config_seen)) return false;
-  // A later save writes over this one without a word.
-  config_seen = Seen();
-  return true;
+  return ReplaceFile(*config_files, config_name, ConfigFileBytes(texts), config_seen);
 }
 
 }  // namespace zv

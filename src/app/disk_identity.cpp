@@ -1,5 +1,7 @@
 #include "app/disk_identity.h"
 
+#include "platform/run_errors.h"
+
 namespace zv {
 
 namespace {
@@ -27,6 +29,10 @@ DiskState Compare(const DiskIdentity& before, const DiskIdentity& now) {
   return before.file == now.file ? DiskState::kUnchanged : DiskState::kSame;
 }
 
+uint64_t DigestOf(const std::string& bytes) {
+  return Digested(kDigestStart, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
 int IdentifyOpen(platform::FileServices& files, platform::FileHandle handle, DiskIdentity& seen,
                  std::string& kept, std::size_t keep_up_to) {
   seen.exists = true;
@@ -45,14 +51,16 @@ int IdentifyOpen(platform::FileServices& files, platform::FileHandle handle, Dis
   return 0;
 }
 
+// The file is opened where the links ended without following one there,
+// and known by that handle alone: a name swapped meanwhile cannot show one
+// file and have another remembered.
 int LookAt(platform::FileServices& files, const std::string& name, DiskIdentity& seen) {
   seen = {};
   if (const int error = files.ResolveLinks(name, seen.target)) return error;
-  platform::FileFacts facts;
-  if (const int error = files.Inspect(seen.target, facts)) return error;
-  if (!facts.exists) return 0;
   platform::FileHandle handle;
-  if (const int error = files.Open(seen.target, platform::OpenMode::kRead, handle)) return error;
+  const int opened = files.Open(seen.target, platform::OpenMode::kReadNamed, handle);
+  if (opened == platform::kFileNotFound) return 0;
+  if (opened != 0) return opened;
   std::string unkept;
   const int error = IdentifyOpen(files, handle, seen, unkept, 0);
   const int closed = files.Close(handle);

@@ -24,6 +24,9 @@ enum class DiskState { kUnchanged, kSame, kChanged };
 
 DiskState Compare(const DiskIdentity& before, const DiskIdentity& now);
 
+// The digest of these bytes, as IdentifyOpen takes it of a file's.
+uint64_t DigestOf(const std::string& bytes);
+
 // Looks at what the name leads to now, following links only as a save
 // would. Answers 0 or the run-time error of the call that failed.
 int LookAt(platform::FileServices& files, const std::string& name, DiskIdentity& seen);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxNameTries = 100;
 constexpr uint32_t kAnyWrite = 0222;
+// Sticky, and writable by everyone.
+constexpr uint32_t kShared = 01002;
 // The most of the old file a rewrite in place keeps in memory to put back.
 constexpr std::size_t kMaxKeptForRewrite = 1 << 20;
 
@@ -98,16 +100,26 @@ const uint8_t* BytesOf(const std::string& text) {
   return reinterpret_cast<const uint8_t*>(text.data());
 }
 
-// The held directory removed (a link count of 0), or the one the program
-// started in renamed or replaced since: the door would not find a save
-// made there.
-void StopIfMoved(platform::FileServices& files, const std::string& name) {
+// What the held directory is now. Stops where it was removed (a link count
+// of 0), or where the one the program started in was renamed or replaced
+// since: the door would not find a save made there.
+platform::FileFacts DirectoryStillThere(platform::FileServices& files, const std::string& name) {
   platform::FileFacts facts;
   const int inspected = files.Inspect(".", facts);
   StopIf(inspected, files.LastFailure(), name);
   if (facts.exists && facts.links == 0)
     platform::RunError(platform::kPathNotFound, DirectoryRemoved(name));
   if (facts.moved) platform::RunError(platform::kPathNotFound, DirectoryMoved(name));
+  return facts;
+}
+
+// A file with other names, in a directory where anyone may make names,
+// while the system lets anyone name any file: another user may have made
+// this name for a file elsewhere that they could not write themselves.
+bool MayBePlanted(platform::FileServices& files, const platform::FileFacts& directory,
+                  const platform::FileIdentity& file) {
+  return file.links > 1 && (directory.permissions & kShared) == kShared &&
+         !files.HardLinksProtected();
 }
 
 bool TakesNewFiles(platform::FileServices& files) {
@@ -117,16 +129,18 @@ bool TakesNewFiles(platform::FileServices& files) {
 
 // What an earlier run of this program left when it was stopped part way: a
 // plain file of this user's with one name, untouched since before this run.
-// Another run's file in the making is newer; another user's is theirs.
+// Another run's file in the making is held by that run, which RemoveUnheld
+// respects; another user's is theirs.
 bool IsOurLeftover(const platform::FileFacts& facts) {
   return facts.is_regular && facts.links == 1 && facts.mine && facts.older_than_this_run;
 }
 
-// A new file beside the target, in the held directory: target.new, or .new1, .new2 ... past names
-// that are taken (another saver's new file, another user's). Our own
-// leftover is removed and its name used. A name refused while nothing is
-// there was another saver's, renamed since, unless the directory takes no
-// new files. Answers the last failure when none could be made.
+// A new file beside the target, in the held directory: target.new, or
+// .new1, .new2 ... past names that are taken (another saver's new file,
+// another user's). Our own leftover is removed and its name used. A name
+// refused while nothing is there was another saver's, renamed since, unless
+// the directory takes no new files. Answers the last failure when none
+// could be made.
 int CreateBeside(platform::FileServices& files, const std::string& target,
                  platform::NewFileAccess access, platform::FileHandle& handle, std::string& fresh) {
   int error = 0;
@@ -137,7 +151,7 @@ int CreateBeside(platform::FileServices& files, const std::string& target,
     platform::FileFacts facts;
     if (files.Inspect(fresh, facts) != 0) break;
     if (facts.exists) {
-      if (!IsOurLeftover(facts) || files.Remove(fresh) != 0) ++suffix;
+      if (!IsOurLeftover(facts) || files.RemoveUnheld(fresh) != 0) ++suffix;
     } else if (error != platform::kAccessDenied || !TakesNewFiles(files)) {
       break;
     }
@@ -147,23 +161,30 @@ int CreateBeside(platform::FileServices& files, const std::string& target,
 
 constexpr char kTooLargeInPlace[] =
     "it is larger than 1 MiB and can only be rewritten in place, which could not be undone";
+constexpr char kMaybePlanted[] = "it has other hard links in a shared directory";
 
-// Mode bits, contents, the disk; the handle closed either way.
-void FillNewFile(platform::FileServices& files, platform::FileHandle handle,
-                 const platform::FileFacts& old, const std::string& bytes, SaveFailure& failure) {
-  if (old.exists) failure.Note(files, files.SetPermissions(handle, old.permissions));
-  if (failure.error == 0) failure.Note(files, files.Write(handle, BytesOf(bytes), bytes.size()));
-  if (failure.error == 0) failure.Note(files, files.Sync(handle));
-  failure.Note(files, files.Close(handle));
+// A new file that is not to be used: removed while its handle still holds
+// it, so that no other save takes its name up meanwhile, then let go of.
+void Discard(platform::FileServices& files, platform::FileHandle handle, const std::string& fresh) {
+  static_cast<void>(files.Remove(fresh));
+  static_cast<void>(files.Close(handle));
 }
 
 // False, with nothing changed, when the new file cannot be what the old one
 // is: the directory refuses new files, or the owner or the rest of the old
 // file's access cannot be given. The target is a name in the held
 // directory; `held` is the old file, open.
+//
+// The new file stays open, and so held, until it is renamed or removed. It
+// is given the old file's owner and mode bits only once its contents are on
+// the disk, right before the rename: a save stopped before then leaves a
+// file of this user's, a leftover the next save removes, and only the last
+// two calls leave one of another user's, which no save may take for its own.
+// `written` is what the new file is when it takes the name.
 bool ReplaceByRename(platform::FileServices& files, const std::string& name,
                      const std::string& target, const platform::FileFacts& old,
-                     platform::FileHandle held, const std::string& bytes) {
+                     platform::FileHandle held, const std::string& bytes,
+                     platform::FileIdentity& written) {
   platform::FileHandle handle;
   std::string fresh;
   const auto access =
@@ -171,20 +192,31 @@ bool ReplaceByRename(platform::FileServices& files, const std::string& name,
   const int create_error = CreateBeside(files, target, access, handle, fresh);
   if (create_error == platform::kAccessDenied && old.exists) return false;
   StopIf(create_error, files.LastFailure(), name);
-  if (old.exists &&
-      (files.SetOwner(handle, old.owner, old.group) != 0 || files.CopyAccess(held, handle) != 0)) {
-    static_cast<void>(files.Close(handle));
-    static_cast<void>(files.Remove(fresh));
+  if (old.exists && files.CopyAccess(held, handle) != 0) {
+    Discard(files, handle, fresh);
     return false;
   }
   SaveFailure failure;
-  FillNewFile(files, handle, old, bytes, failure);
+  failure.Note(files, files.Write(handle, BytesOf(bytes), bytes.size()));
+  if (failure.error == 0) failure.Note(files, files.Sync(handle));
+  // Owner and mode bits are no part of it.
+  if (failure.error == 0) failure.Note(files, files.Identify(handle, written));
+  if (failure.error == 0 && old.exists && files.SetOwner(handle, old.owner, old.group) != 0) {
+    Discard(files, handle, fresh);
+    return false;
+  }
+  // After the owner: a change of owner may clear the set-user and set-group bits.
+  if (failure.error == 0 && old.exists)
+    failure.Note(files, files.SetPermissions(handle, old.permissions));
   if (failure.error == 0) failure.Note(files, files.Rename(fresh, target));
   if (failure.error != 0) {
     // The first failure is the one reported; the new file goes if it can.
-    static_cast<void>(files.Remove(fresh));
+    Discard(files, handle, fresh);
     StopIf(failure.error, failure.reason, name);
   }
+  // The new contents have the name by now: a failing close says so.
+  if (const int error = files.Close(handle))
+    platform::RunError(error, CannotFinish(name, files.LastFailure()));
   if (const int error = files.SyncDirectory("."))
     platform::RunError(error, SavedUnsynced(name, files.LastFailure()));
   return true;
@@ -207,13 +239,15 @@ int Overwrite(platform::FileServices& files, platform::FileHandle handle,
 // maybe a tail of old bytes, which the reader stops before; after the cut,
 // the new file. A failure puts the old bytes back. Only when that fails too,
 // or the close fails after the new bytes reached the disk, is the file not
-// the old one.
+// the old one. `now` is what the file is with the new bytes.
 void RewriteInPlace(platform::FileServices& files, const std::string& name,
-                    platform::FileHandle handle, const std::string& old, const std::string& bytes) {
+                    platform::FileHandle handle, const std::string& old, const std::string& bytes,
+                    platform::FileIdentity& now) {
   SaveFailure failure;
-  failure.Note(files, files.Reserve(handle, bytes.size()));
   bool unchanged = true;
-  if (failure.error == 0 && !failure.Note(files, Overwrite(files, handle, bytes)))
+  if (failure.Note(files, files.Reserve(handle, bytes.size())) &&
+      (!failure.Note(files, Overwrite(files, handle, bytes)) ||
+       !failure.Note(files, files.Identify(handle, now))))
     unchanged = Overwrite(files, handle, old) == 0;
   const bool written = failure.error == 0;
   failure.Note(files, files.Close(handle));
@@ -222,12 +256,10 @@ void RewriteInPlace(platform::FileServices& files, const std::string& name,
   platform::RunError(failure.error, CannotFinish(name, failure.reason));
 }
 
-// Opens what is there now, in the held directory, and sees what it is, keeping its bytes for a
-// rewrite in place; nothing is written. False when it is not what `expected`
-// says, which then says what it is.
-bool StillExpected(platform::FileServices& files, const std::string& name,
-                   const std::string& target, bool exists, DiskIdentity& expected, HeldFile& held,
-                   std::string& old) {
+// Opens what is there now, in the held directory, and sees what it is,
+// keeping its bytes for a rewrite in place; nothing is written.
+DiskIdentity LookAgain(platform::FileServices& files, const std::string& name,
+                       const std::string& target, bool exists, HeldFile& held, std::string& old) {
   DiskIdentity now;
   now.target = target;
   if (exists) {
@@ -236,9 +268,14 @@ bool StillExpected(platform::FileServices& files, const std::string& name,
     const int seen = IdentifyOpen(files, held.handle(), now, old, kMaxKeptForRewrite);
     StopIf(seen, files.LastFailure(), name);
   }
-  if (Compare(expected, now) != DiskState::kChanged) return true;
-  expected = now;
-  return false;
+  return now;
+}
+
+// What a save wrote: the next save goes over it without a word, and over
+// nothing else.
+DiskIdentity Written(const std::string& target, const platform::FileIdentity& file,
+                     const std::string& bytes) {
+  return {true, target, file, DigestOf(bytes)};
 }
 
 }  // namespace
@@ -259,22 +296,32 @@ bool ReplaceFile(platform::FileServices& files, const std::string& name, const s
   const std::string entry = platform::NameOf(target);
   HeldFile held(files);
   std::string old;
-  if (!StillExpected(files, name, target, facts.exists, expected, held, old)) {
+  const DiskIdentity now = LookAgain(files, name, target, facts.exists, held, old);
+  if (Compare(expected, now) == DiskState::kChanged) {
+    expected = now;
     held.Close();
     return false;
   }
-  StopIfMoved(files, name);
+  const platform::FileFacts directory_now = DirectoryStillThere(files, name);
   // No other name, no access list. A link count of 0 is a file another
   // saver's rename unlinked while it was looked at: the name now holds a
   // file of its own.
   const bool rename_keeps_it = !facts.exists || (facts.links <= 1 && !facts.has_access_list);
-  if (rename_keeps_it && ReplaceByRename(files, name, entry, facts, held.handle(), bytes)) {
+  platform::FileIdentity written;
+  if (rename_keeps_it &&
+      ReplaceByRename(files, name, entry, facts, held.handle(), bytes, written)) {
     held.Close();
+    expected = Written(target, written, bytes);
     return true;
   }
   if (old.size() < expected.file.size)
     platform::RunError(platform::kAccessDenied, CannotWrite(name, kTooLargeInPlace));
-  RewriteInPlace(files, name, held.Release(), old, bytes);
+  // What the held file's names are, not the name's look before it: that is
+  // what a rewrite writes through.
+  if (MayBePlanted(files, directory_now, now.file))
+    platform::RunError(platform::kAccessDenied, CannotWrite(name, kMaybePlanted));
+  RewriteInPlace(files, name, held.Release(), old, bytes, written);
+  expected = Written(target, written, bytes);
   return true;
 }
 

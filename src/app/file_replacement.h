@@ -20,6 +20,11 @@
 // running meanwhile may see the new lines followed by old ones. Only a file
 // of up to 1 MiB is rewritten in place, as the old bytes are kept in memory.
 //
+// The new file is held from its making until it is renamed or removed, so
+// that another save at the same moment does not take it for a leftover; it
+// gets the old file's owner and mode bits only once its contents are on the
+// disk, right before the rename.
+//
 // Before anything is written the file is opened without following a link
 // and compared with what was read; a rewrite in place then goes through that
 // same handle, so a name swapped after the look cannot redirect it. The
@@ -35,14 +40,17 @@ namespace zv {
 
 // A file this user may not write (read-only, or no regular file: a directory,
 // FIFO, device or socket) stops with error 5 before anything is touched, and
-// so does a link the shared-directory rules do not let this user follow. A
+// so does a link the shared-directory rules do not let this user follow, or
+// a file to be rewritten in place that has other names in a shared
+// directory where the system lets anyone name any file. A
 // symbolic link stays: the file it points to gets the contents. The first
 // failure is the run-time error stopped with.
 //
 // Answers false, with nothing written, when the name no longer leads to what
 // `expected` says (another file, other bytes, a file appeared or gone);
 // `expected` then says what it leads to now, so the same call again
-// overwrites that unless it changes once more.
+// overwrites that unless it changes once more. After a save it says what
+// was written, so a later save goes over that and nothing else.
 bool ReplaceFile(platform::FileServices& files, const std::string& name, const std::string& bytes,
                  DiskIdentity& expected);
 

@@ -14,8 +14,9 @@ using FileHandle = int;
 // kRewrite reads and writes the file the path itself names: a symbolic
 // link there is not followed, and answers 5. A save holds the old file open
 // this way while it renames a new file over its name, so such a handle must
-// not stop that rename.
-enum class OpenMode { kRead, kReadWrite, kRewrite };
+// not stop that rename. kReadNamed reads the file the path itself names, the
+// same way, and writes nothing.
+enum class OpenMode { kRead, kReadWrite, kRewrite, kReadNamed };
 
 // What a new file may be read and written by until it gets its own bits:
 // what a newly created file gets by default, or this user alone.
@@ -40,11 +41,13 @@ struct FileFacts {
 // whether a name still leads to the same file, unchanged. Only compared,
 // never read for meaning: device and inode here, volume serial and file ID
 // where files have those; size; modification time in nanoseconds since the
-// system's epoch.
+// system's epoch. The count of names the file has (hard links) is read too:
+// a rewrite in place writes to every one of them.
 struct FileIdentity {
   uint64_t device = 0, file = 0;
   uint64_t size = 0;
   int64_t modified_ns = 0;
+  uint32_t links = 0;
   bool operator==(const FileIdentity&) const = default;
 };
 
@@ -80,6 +83,9 @@ class FileServices {
   // nothing that this user does not own; LastFailure says which.
   [[nodiscard]] virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
   [[nodiscard]] virtual int Inspect(const std::string& path, FileFacts& facts) = 0;
+  // A new file is held by this save from its creation until it is renamed,
+  // removed or closed: RemoveUnheld by another save leaves it alone. A new
+  // file another save is just removing answers 5, like a name taken.
   [[nodiscard]] virtual int CreateNew(const std::string& path, NewFileAccess access,
                                       FileHandle& handle) = 0;
   // 5 when this process may not give the file that owner and group.
@@ -92,6 +98,9 @@ class FileServices {
   [[nodiscard]] virtual int SetPermissions(FileHandle handle, uint32_t permissions) = 0;
   [[nodiscard]] virtual int Rename(const std::string& from, const std::string& to) = 0;
   [[nodiscard]] virtual int Remove(const std::string& path) = 0;
+  // Removes a file no save holds (see CreateNew), holding it meanwhile so
+  // that no save takes it up; answers 5 and leaves it where one does.
+  [[nodiscard]] virtual int RemoveUnheld(const std::string& path) = 0;
   [[nodiscard]] virtual int SyncDirectory(const std::string& directory) = 0;
 
   // Holds a directory for the calls that follow, until LetGoOfDirectory (or
@@ -109,6 +118,11 @@ class FileServices {
   // No service call, and cannot fail: relative paths are the current
   // directory's again.
   virtual void LetGoOfDirectory() = 0;
+
+  // Whether the system lets a user give a file another name only where that
+  // user owns it or may read and write it (Linux's fs.protected_hardlinks);
+  // false where that cannot be told. No service call.
+  virtual bool HardLinksProtected() const = 0;
 
   // Why the most recent call that failed did, in the system's words ("No
   // space left on device"); kept until the next failure, so it is read

@@ -99,11 +99,11 @@ DWORD FinalPathOf(HANDLE file, std::wstring& path) {
 
 WindowsFiles::WindowsFiles() : started_ns_(Now()) {}
 
-platform::FileHandle WindowsFiles::Give(void* file, const std::string& rewrite_path) {
+platform::FileHandle WindowsFiles::Give(void* file, const std::string& held_path) {
   std::size_t slot = 0;
   while (slot < slots_.size() && slots_[slot].in_use) ++slot;
   if (slot == slots_.size()) slots_.emplace_back();
-  slots_[slot] = {file, true, rewrite_path};
+  slots_[slot] = {file, true, held_path};
   return static_cast<platform::FileHandle>(slot);
 }
 
@@ -116,7 +116,7 @@ void* WindowsFiles::HandleOf(platform::FileHandle handle) const {
 bool WindowsFiles::LetGoOf(const std::string& path) {
   bool held = false;
   for (Slot& slot : slots_) {
-    if (!slot.in_use || slot.rewrite_path != path || slot.file == nullptr) continue;
+    if (!slot.in_use || slot.held_path != path || slot.file == nullptr) continue;
     CloseHandle(slot.file);
     slot.file = nullptr;
     held = true;
@@ -143,9 +143,10 @@ int WindowsFiles::FailedWith(uint32_t windows_error, FileStep step) {
 // rewrite opens the name itself: a link there answers 5.
 int WindowsFiles::Open(const std::string& path, platform::OpenMode mode,
                        platform::FileHandle& handle) {
-  const bool follow = mode != platform::OpenMode::kRewrite;
-  const DWORD access =
-      mode == platform::OpenMode::kRead ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+  const bool follow = mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadWrite;
+  const bool read_only =
+      mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadNamed;
+  const DWORD access = read_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const HANDLE file =
       CreateFileW(Wide(path).c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
                   FILE_ATTRIBUTE_NORMAL | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
@@ -158,7 +159,7 @@ int WindowsFiles::Open(const std::string& path, platform::OpenMode mode,
     return FailedWith(error, FileStep::kOpen);
   }
   if (IsDiskFile(file, follow)) {
-    handle = Give(file, follow ? "" : path);
+    handle = Give(file, mode == platform::OpenMode::kRewrite ? path : "");
     return 0;
   }
   CloseHandle(file);
@@ -206,7 +207,8 @@ int WindowsFiles::Identify(platform::FileHandle handle, platform::FileIdentity& 
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(HandleOf(handle), &info)) return Failed(FileStep::kRead);
   identity = {info.dwVolumeSerialNumber, Joined(info.nFileIndexHigh, info.nFileIndexLow),
-              Joined(info.nFileSizeHigh, info.nFileSizeLow), Nanoseconds(info.ftLastWriteTime)};
+              Joined(info.nFileSizeHigh, info.nFileSizeLow), Nanoseconds(info.ftLastWriteTime),
+              info.nNumberOfLinks};
   return 0;
 }
 
@@ -292,14 +294,16 @@ int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
 }
 
 // The new file gets the access the directory passes on to new files; its
-// handle may give it other access and owner (CopyAccess).
+// handle may give it other access and owner (CopyAccess). Open without
+// sharing, it cannot be removed by anyone while it is open, which holds it
+// for this save; its own rename or removal lets go of it first.
 int WindowsFiles::CreateNew(const std::string& path, platform::NewFileAccess,
                             platform::FileHandle& handle) {
   constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE | WRITE_DAC | WRITE_OWNER;
   const HANDLE file = CreateFileW(Wide(path).c_str(), kAccess, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return Failed(FileStep::kOpen);
-  handle = Give(file, "");
+  handle = Give(file, path);
   return 0;
 }
 
@@ -335,8 +339,10 @@ int WindowsFiles::SetPermissions(platform::FileHandle handle, uint32_t permissio
 // new name by the held directory's handle. Where the
 // system or file system lacks it, MoveFileExW replaces, writing through;
 // an open file cannot be replaced that way, so the old file is let go of
-// first when this program holds it for a rewrite.
+// first when this program holds it for a rewrite. The new file itself is
+// let go of just before, as its open handle shares no deletion.
 int WindowsFiles::Rename(const std::string& from, const std::string& to) {
+  LetGoOf(from);
   const bool entry = InHeld(to);
   const DWORD error =
       RenameOverOpenFile(Wide(from), entry ? held_ : nullptr, entry ? BackslashedOf(to) : Wide(to));
@@ -354,6 +360,12 @@ int WindowsFiles::Rename(const std::string& from, const std::string& to) {
 }
 
 int WindowsFiles::Remove(const std::string& path) {
+  LetGoOf(path);
+  return RemoveUnheld(path);
+}
+
+// Another save's new file is open without sharing: it cannot be removed.
+int WindowsFiles::RemoveUnheld(const std::string& path) {
   return DeleteFileW(Wide(path).c_str()) ? 0 : Failed(FileStep::kOpen);
 }
 

@@ -40,9 +40,13 @@ class WindowsFiles : public platform::FileServices {
   int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
+  int RemoveUnheld(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
   int HoldDirectory(const std::string& directory) override;
   void LetGoOfDirectory() override;
+  // Windows names a file anew only for one who may change its attributes,
+  // and has no sticky directories anyone may write.
+  bool HardLinksProtected() const override { return true; }
   std::string LastFailure() const override { return last_failure_; }
 
  private:
@@ -53,19 +57,20 @@ class WindowsFiles : public platform::FileServices {
   // Access denied, for this reason.
   int Refused(const char* reason);
 
-  // An open file a rewrite holds by its path: a rename over it closes it,
-  // and the caller's Close then only frees the slot.
+  // An open file held by its path: a rewrite's old file, which a rename over
+  // it closes, or a new file, which its own rename or removal closes; the
+  // caller's Close then only frees the slot.
   // The Win32 handle is kept as void*, so that this header (which the
   // program's entry includes) needs no windows.h; null once let go of.
   struct Slot {
     void* file = nullptr;
     bool in_use = false;
-    std::string rewrite_path;
+    std::string held_path;
   };
-  platform::FileHandle Give(void* file, const std::string& rewrite_path);
+  platform::FileHandle Give(void* file, const std::string& held_path);
   // The Win32 handle of a slot; INVALID_HANDLE_VALUE for none.
   void* HandleOf(platform::FileHandle handle) const;
-  // Closes what is held open for a rewrite of `path`; false when nothing is.
+  // Closes what is held open by `path`; false when nothing is.
   bool LetGoOf(const std::string& path);
 
   // The path as the system takes it, in wide characters for the calls: a

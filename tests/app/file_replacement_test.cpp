@@ -165,6 +165,8 @@ std::vector<Step> InPlaceSteps() {
           {"Write", 101, 101, After::kOldBytes},
           {"Truncate", 101, 101, After::kOldBytes},
           {"Sync", 101, 101, After::kOldBytes},
+          // Not knowing what was written puts the old bytes back too.
+          {"Identify", 100, 100, After::kOldBytes},
           // The new bytes are on the disk by then.
           {"Close", 101, 101, After::kNewBytes}};
 }
@@ -183,15 +185,19 @@ struct Scenario {
 const Scenario kScenarios[] = {
     {"by rename", [](test::FakeFiles&) {},
      Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
-                        // Not given the owner: rewritten in place instead.
-                        {"SetOwner", 5, 0, After::kNewBytes},
-                        // Nor the rest of its access: the same.
+                        // Not given the rest of the old file's access: rewritten in place
+                        // instead.
                         {"CopyAccess", 5, 0, After::kNewBytes},
-                        {"SetPermissions", 5, 5, After::kOldBytes},
                         {"Write", 101, 101, After::kOldBytes},
                         {"Sync", 101, 101, After::kOldBytes},
-                        {"Close", 152, 152, After::kOldBytes},
+                        // What was written, for the next save to go over.
+                        {"Identify", 100, 100, After::kOldBytes},
+                        // Nor its owner: the same.
+                        {"SetOwner", 5, 0, After::kNewBytes},
+                        {"SetPermissions", 5, 5, After::kOldBytes},
                         {"Rename", 5, 5, After::kOldBytes},
+                        // The new file, held until it had the name, let go of.
+                        {"Close", 152, 152, After::kNewBytes},
                         // The rename has happened; whether it is on the disk is not known.
                         {"SyncDirectory", 101, 101, After::kNewBytes},
                         // The old file, only read through, let go of.
@@ -209,10 +215,15 @@ const Scenario kScenarios[] = {
     {"in place for another user's file",
      [](test::FakeFiles& f) { f.SetOwnerOf(kName, 2000, 2000); },
      Then(Then(LookSteps(), {{"CreateNew", 4, 4, After::kOldBytes},
+                             {"CopyAccess", 5, 0, After::kNewBytes},
+                             {"Write", 101, 101, After::kOldBytes},
+                             {"Sync", 101, 101, After::kOldBytes},
+                             {"Identify", 100, 100, After::kOldBytes},
                              {"SetOwner", 4, 0, After::kNewBytes},
-                             // Letting go of the unused new file cannot stop the save.
-                             {"Close", 101, 0, After::kNewBytes},
-                             {"Remove", 5, 0, After::kNewAndALeftover}}),
+                             // Letting go of the unused new file cannot stop the save; it
+                             // is removed while still held.
+                             {"Remove", 5, 0, After::kNewAndALeftover},
+                             {"Close", 101, 0, After::kNewBytes}}),
           InPlaceSteps())},
 };
 
@@ -319,19 +330,24 @@ TEST(FileReplacement, AFileThisUserMayNotWriteStopsWith5BeforeWriting) {
   }
 }
 
+// The new file is held open until it has the name, so a close that fails
+// comes after the rename: the new contents are there, and the words say to
+// look.
 TEST(FileReplacement, FailuresPartWayLeaveTheOldFileAndNoStrayFileAndSayWhy) {
   const struct {
     const char* what;
     void (*arm)(test::FakeFiles&);
     int error;
     const char* reason;
+    bool renamed = false;
   } cases[] = {
       {"disk full mid-write", [](test::FakeFiles& f) { f.LimitSpace(4); }, 101,
        "No space left on device"},
       {"disk full at once", [](test::FakeFiles& f) { f.LimitSpace(0); }, 101,
        "No space left on device"},
       {"sync fails", [](test::FakeFiles& f) { f.FailSync(101); }, 101, "No space left on device"},
-      {"close fails", [](test::FakeFiles& f) { f.FailClose(101); }, 101, "No space left on device"},
+      {"close fails", [](test::FakeFiles& f) { f.FailClose(101); }, 101, "No space left on device",
+       true},
       {"disk full, then the close fails too: the first reason",
        [](test::FakeFiles& f) {
          f.LimitSpace(4);
@@ -339,7 +355,7 @@ TEST(FileReplacement, FailuresPartWayLeaveTheOldFileAndNoStrayFileAndSayWhy) {
        },
        101, "No space left on device"},
       {"critical disk error", [](test::FakeFiles& f) { f.FailClose(152); }, 152,
-       "Input/output error"},
+       "Input/output error", true},
       {"rename fails", [](test::FakeFiles& f) { f.FailRename(5); }, 5, "Permission denied"},
       {"create fails", [](test::FakeFiles& f) { f.FailOpen(4); }, 4, "Too many open files"},
   };
@@ -351,9 +367,10 @@ TEST(FileReplacement, FailuresPartWayLeaveTheOldFileAndNoStrayFileAndSayWhy) {
     const platform::ProgramHalt halt = test::HaltOf([&] { Saved(files, seen); });
     EXPECT_EQ(halt.ExitCode(), c.error) << c.what;
     EXPECT_EQ(halt.Detail(), std::string("cannot write ZORVANE.CFG: ") + c.reason +
-                                 "; the file on disk is unchanged")
+                                 (c.renamed ? "; check what the file on disk holds now"
+                                            : "; the file on disk is unchanged"))
         << c.what;
-    EXPECT_EQ(files.Contents(kName), kOld) << c.what;
+    EXPECT_EQ(files.Contents(kName), c.renamed ? kNew : kOld) << c.what;
     EXPECT_EQ(files.Paths(), std::vector<std::string>{kName}) << c.what;
     EXPECT_EQ(files.OpenHandles(), 0u) << c.what;
   }
@@ -398,6 +415,8 @@ TEST(FileReplacement, OnlyALeftoverOfOursIsRemoved) {
        [](test::FakeFiles& f) { f.SetOwnerOf(std::string(kName) + ".new", 2000, 2000); }, true},
       {"with another name",
        [](test::FakeFiles& f) { f.AddHardLink("KEEP.ME", std::string(kName) + ".new"); }, true},
+      {"held by another save in the making",
+       [](test::FakeFiles& f) { f.HoldAsAnotherSave(std::string(kName) + ".new"); }, true},
   };
   for (const auto& c : cases) {
     test::FakeFiles files;

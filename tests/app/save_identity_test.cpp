@@ -4,6 +4,7 @@
 // that reads as the old settings or the new.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/config_file.h"
@@ -98,6 +99,30 @@ TEST(SaveIdentity, TheConfigSaveGoesAheadOnlyOverWhatWasRead) {
     if (!c.saved) {
       EXPECT_EQ(files.Contents(kName), before) << c.what;
     }
+  }
+}
+
+// A save remembers what it wrote without reading it back, over both ways
+// of saving: the file is opened once, to compare; a save after it goes
+// ahead at once, and another writer's change after that is refused once.
+TEST(SaveIdentity, ASaveRemembersWhatItWroteWithoutReadingItBack) {
+  for (const bool in_place : {false, true}) {
+    test::FakeFiles files;
+    files.AddFile(kName, kOld);
+    if (in_place) files.AddHardLink(kOtherName, kName);
+    const ConfigFileBinding binding(files, kName);
+    LoadConfig();
+    const std::size_t loaded = files.Calls().size();
+    ASSERT_TRUE(SaveConfig(TextsOf(Config))) << in_place;
+    EXPECT_EQ(std::count(files.Calls().begin() + static_cast<std::ptrdiff_t>(loaded),
+                         files.Calls().end(), "Open"),
+              1)
+        << in_place;
+    EXPECT_TRUE(SaveConfig(TextsOf(Config))) << in_place;
+    files.Rewrite(kName, kTheirs);
+    EXPECT_FALSE(SaveConfig(TextsOf(Config))) << in_place;
+    EXPECT_EQ(files.Contents(kName), kTheirs) << in_place;
+    EXPECT_TRUE(SaveConfig(TextsOf(Config))) << in_place;
   }
 }
 
@@ -255,6 +280,38 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
         if (!killed) break;
       }
     }
+  }
+}
+
+// Root saving the door user's file by rename, killed before each call in
+// turn: a new file left behind is root's, which the next save removes as
+// its own, except when the kill came in the last two steps before the
+// rename, after the contents reached the disk.
+TEST(SaveIdentity, AKilledSaveLeavesAnotherUsersNewFileOnlyInItsLastSteps) {
+  const std::string fresh = std::string(kName) + ".new";
+  const auto set_up = [](test::FakeFiles& files) {
+    files.AddFile(kName, kOld);
+    files.SetOwnerOf(kName, 2000, 3000);
+    files.RunAs(0, 0);
+  };
+  test::FakeFiles clean;
+  set_up(clean);
+  DiskIdentity seen = SeenNow(clean);
+  const std::size_t looked = clean.Calls().size();
+  ASSERT_TRUE(ReplaceFile(clean, kName, kNew, seen));
+  const std::vector<std::string> calls(clean.Calls().begin() + static_cast<std::ptrdiff_t>(looked),
+                                       clean.Calls().end());
+  for (std::size_t at = 1; at <= calls.size(); ++at) {
+    const std::string& killed = calls[at - 1];
+    test::FakeFiles files;
+    set_up(files);
+    seen = SeenNow(files);
+    files.KillAt(at);
+    EXPECT_THROW(static_cast<void>(ReplaceFile(files, kName, kNew, seen)), test::FakeFiles::Killed)
+        << killed;
+    const bool theirs = files.Contents(fresh).has_value() && files.OwnerOf(fresh) == 2000;
+    EXPECT_EQ(theirs, killed == "SetPermissions" || killed == "Rename")
+        << "killed at call " << at << ", " << killed;
   }
 }
 

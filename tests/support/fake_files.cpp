@@ -74,9 +74,21 @@ std::shared_ptr<FakeFiles::Node> FakeFiles::NewNode(Kind kind, std::string bytes
   return node;
 }
 
-platform::FileHandle FakeFiles::Track(std::shared_ptr<Node> node, bool writable) {
-  handles_[next_handle_] = {std::move(node), 0, writable};
+platform::FileHandle FakeFiles::Track(std::shared_ptr<Node> node, bool writable, bool holds) {
+  handles_[next_handle_] = {std::move(node), 0, writable, holds};
   return next_handle_++;
+}
+
+uint32_t FakeFiles::LinksOf(const std::shared_ptr<Node>& node) const {
+  return static_cast<uint32_t>(std::count_if(
+      nodes_.begin(), nodes_.end(), [&](const auto& entry) { return entry.second == node; }));
+}
+
+bool FakeFiles::Held(const std::shared_ptr<Node>& node) const {
+  return node->held_by_another_save ||
+         std::any_of(handles_.begin(), handles_.end(), [&](const auto& entry) {
+           return entry.second.holds && entry.second.node == node;
+         });
 }
 
 // Takes disk space for the node to hold size bytes; false when it is not
@@ -97,7 +109,7 @@ int FakeFiles::Open(const std::string& given, platform::OpenMode mode,
   const std::string path = Within(given);
   if (open_error_ != 0) return Failed(open_error_);
   std::string target;
-  if (mode == platform::OpenMode::kRewrite) {
+  if (mode == platform::OpenMode::kRewrite || mode == platform::OpenMode::kReadNamed) {
     target = path;
   } else if (const int error = Resolve(path, target)) {
     return error;
@@ -107,7 +119,8 @@ int FakeFiles::Open(const std::string& given, platform::OpenMode mode,
   if (node->second->kind == Kind::kLink) return Failed(kAccessDenied, "it is no regular file now");
   if (node->second->kind == Kind::kDirectory) return Failed(kAccessDenied, "Is a directory");
   if (node->second->kind != Kind::kFile) return Failed(kAccessDenied, "it is not a regular file");
-  const bool writable = mode != platform::OpenMode::kRead;
+  const bool writable =
+      mode == platform::OpenMode::kReadWrite || mode == platform::OpenMode::kRewrite;
   if (writable && (node->second->permissions & kOwnerWrite) == 0) return Failed(kAccessDenied);
   handle = Track(node->second, writable);
   return 0;
@@ -165,7 +178,7 @@ int FakeFiles::Identify(platform::FileHandle handle, platform::FileIdentity& ide
   OpenFile* file = Find(handle);
   if (file == nullptr) return Failed(kNotOpen);
   const Node& node = *file->node;
-  identity = {1, node.number, node.bytes.size(), node.modified};
+  identity = {1, node.number, node.bytes.size(), node.modified, LinksOf(file->node)};
   return 0;
 }
 
@@ -234,6 +247,7 @@ int FakeFiles::Inspect(const std::string& given, platform::FileFacts& facts) {
     facts.writable = protected_.count(path) == 0;
     facts.moved = path == "." && current_moved_;
     facts.links = 2;  // its name and its own "."
+    facts.permissions = shared_.count(path) != 0 ? 01777 : 0755;
     return 0;
   }
   if (found == nodes_.end()) return 0;
@@ -243,10 +257,7 @@ int FakeFiles::Inspect(const std::string& given, platform::FileFacts& facts) {
   facts.permissions = node.permissions;
   facts.owner = node.owner;
   facts.group = node.group;
-  facts.links =
-      static_cast<uint32_t>(std::count_if(nodes_.begin(), nodes_.end(), [&](const auto& entry) {
-        return entry.second == found->second;
-      }));
+  facts.links = LinksOf(found->second);
   facts.writable = facts.is_regular && (node.permissions & kOwnerWrite) != 0;
   facts.has_access_list = node.has_access_list;
   facts.mine = node.owner == user_;
@@ -266,7 +277,7 @@ int FakeFiles::CreateNew(const std::string& given, platform::NewFileAccess acces
   const uint32_t bits = access == platform::NewFileAccess::kOwnerOnly ? 0600 : 0644;
   nodes_[path] = NewNode(Kind::kFile, "", bits);
   nodes_[path]->made_this_run = true;
-  handle = Track(nodes_[path], true);
+  handle = Track(nodes_[path], true, true);
   return 0;
 }
 
@@ -318,6 +329,17 @@ int FakeFiles::Remove(const std::string& given) {
   const std::string path = Within(given);
   if (protected_.count(Parent(path)) != 0) return Failed(kAccessDenied);
   return nodes_.erase(path) == 0 ? Failed(kNotFound) : 0;
+}
+
+int FakeFiles::RemoveUnheld(const std::string& given) {
+  if (const int fault = Begin("RemoveUnheld")) return fault;
+  const std::string path = Within(given);
+  if (protected_.count(Parent(path)) != 0) return Failed(kAccessDenied);
+  const auto node = nodes_.find(path);
+  if (node == nodes_.end()) return Failed(kNotFound);
+  if (Held(node->second)) return Failed(kAccessDenied, "another save holds it");
+  nodes_.erase(node);
+  return 0;
 }
 
 int FakeFiles::SyncDirectory(const std::string&) {
@@ -375,6 +397,10 @@ void FakeFiles::GiveAccessList(const std::string& path) {
   nodes_.at(path)->has_access_list = true;
 }
 
+void FakeFiles::HoldAsAnotherSave(const std::string& path) {
+  nodes_.at(path)->held_by_another_save = true;
+}
+
 std::optional<std::string> FakeFiles::Contents(const std::string& path) const {
   const auto node = nodes_.find(path);
   if (node == nodes_.end() || node->second->kind != Kind::kFile) return std::nullopt;
@@ -384,6 +410,11 @@ std::optional<std::string> FakeFiles::Contents(const std::string& path) const {
 uint32_t FakeFiles::Permissions(const std::string& path) const {
   const auto node = nodes_.find(path);
   return node == nodes_.end() ? 0 : node->second->permissions;
+}
+
+uint32_t FakeFiles::OwnerOf(const std::string& path) const {
+  const auto node = nodes_.find(path);
+  return node == nodes_.end() ? 0 : node->second->owner;
 }
 
 std::vector<std::string> FakeFiles::Paths() const {

@@ -39,11 +39,14 @@ class FakeFiles : public platform::FileServices {
   int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
+  // 5 for a file a new file's handle holds, or another save does.
+  int RemoveUnheld(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
   int HoldDirectory(const std::string& directory) override;
   void LetGoOfDirectory() override { held_.clear(); }
   // The words a POSIX system has for each failure; an armed fault says
   // what its number usually stands for.
+  bool HardLinksProtected() const override { return hard_links_protected_; }
   std::string LastFailure() const override { return last_failure_; }
 
   // What a kill before a call throws: nothing of the program runs after it.
@@ -62,6 +65,10 @@ class FakeFiles : public platform::FileServices {
   void AddDevice(const std::string& path);
   void SetOwnerOf(const std::string& path, uint32_t owner, uint32_t group);
   void GiveAccessList(const std::string& path);
+  // Another save's new file in the making: held until the test ends.
+  void HoldAsAnotherSave(const std::string& path);
+  // Hard links to any file, as with fs.protected_hardlinks = 0.
+  void UnprotectHardLinks() { hard_links_protected_ = false; }
   // No new names in the directory ("." for the current one).
   void ProtectDirectory(const std::string& directory) { protected_.insert(directory); }
   // Sticky and writable by everyone, owned by this user ("." for the current
@@ -76,6 +83,7 @@ class FakeFiles : public platform::FileServices {
 
   std::optional<std::string> Contents(const std::string& path) const;
   uint32_t Permissions(const std::string& path) const;
+  uint32_t OwnerOf(const std::string& path) const;
   // Every path there is, for finding stray files.
   std::vector<std::string> Paths() const;
   std::size_t OpenHandles() const { return handles_.size(); }
@@ -109,11 +117,13 @@ class FakeFiles : public platform::FileServices {
     uint64_t number = 0;        // the inode
     int64_t modified = 0;       // on the disk's own clock, one tick per change
     bool made_this_run = false;
+    bool held_by_another_save = false;
   };
   struct OpenFile {
     std::shared_ptr<Node> node;
     std::size_t position = 0;
     bool writable = false;
+    bool holds = false;  // a new file's handle, holding it for its save
   };
   struct Fault {
     std::size_t call = 0;
@@ -131,7 +141,10 @@ class FakeFiles : public platform::FileServices {
   std::shared_ptr<Node> NewNode(Kind kind, std::string bytes, uint32_t permissions);
   void Touch(Node& node) { node.modified = ++ticks_; }
   bool Grow(Node& node, std::size_t size);
-  platform::FileHandle Track(std::shared_ptr<Node> node, bool writable);
+  platform::FileHandle Track(std::shared_ptr<Node> node, bool writable, bool holds = false);
+  // The names the node has.
+  uint32_t LinksOf(const std::shared_ptr<Node>& node) const;
+  bool Held(const std::shared_ptr<Node>& node) const;
 
   std::map<std::string, std::shared_ptr<Node>> nodes_;
   std::map<platform::FileHandle, OpenFile> handles_;
@@ -140,6 +153,7 @@ class FakeFiles : public platform::FileServices {
   std::size_t kill_at_ = 0;
   bool killed_ = false;
   bool current_moved_ = false;
+  bool hard_links_protected_ = true;
   std::string held_;  // the held directory's path; empty when none is held
   uint64_t next_number_ = 1;
   int64_t ticks_ = 0;

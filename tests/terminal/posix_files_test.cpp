@@ -498,7 +498,7 @@ TEST_F(PosixReplacement, ADirectoryRemovedOrReplacedIsToldSo) {
 // its writing.
 class MeddledFiles : public PosixFiles {
  public:
-  enum class Before { kCreateNew, kRename };
+  enum class Before { kCreateNew, kRename, kOpen };
   MeddledFiles(Before before, std::function<void()> meddle)
       : before_(before), meddle_(std::move(meddle)) {}
 
@@ -510,6 +510,11 @@ class MeddledFiles : public PosixFiles {
   int Rename(const std::string& from, const std::string& to) override {
     if (before_ == Before::kRename) Meddle();
     return PosixFiles::Rename(from, to);
+  }
+  int Open(const std::string& path, platform::OpenMode mode,
+           platform::FileHandle& handle) override {
+    if (before_ == Before::kOpen) Meddle();
+    return PosixFiles::Open(path, mode, handle);
   }
 
  private:
@@ -576,6 +581,112 @@ TEST_F(PosixReplacement, OnlyOurOwnLeftoverNewFileIsRemoved) {
     EXPECT_EQ(fs::exists(leftover), !ours) << ours;
     EXPECT_EQ(Entries(dir_), ours ? 1u : 2u) << ours;
   }
+}
+
+// The saving of another program started after this save made its new file
+// runs whole while this save is between its sync and its rename (a slow
+// disk): it leaves this save's new file alone, although it is of this user's
+// and older than that run, and takes the next name. Both end saved, this
+// one last, with nothing left over.
+TEST_F(PosixReplacement, TwoSavesAtOnceLeaveEachOthersNewFileAlone) {
+  const fs::path fresh = dir_ / "ZORVANE.CFG.new";
+  Write(cfg_, "OLD\r\n", fs::perms(0644));
+  int second = -1;
+  MeddledFiles files(MeddledFiles::Before::kRename, [&] {
+    MakeOld(fresh);
+    PosixFiles later;
+    DiskIdentity seen;
+    static_cast<void>(LookAt(later, cfg_.string(), seen));
+    second = test::ExitCodeOf(
+        [&] { EXPECT_TRUE(ReplaceFile(later, cfg_.string(), "SECOND\r\n", seen)); });
+  });
+  DiskIdentity seen;
+  ASSERT_EQ(LookAt(files, cfg_.string(), seen), 0);
+  bool saved = false;
+  EXPECT_EQ(test::ExitCodeOf([&] { saved = ReplaceFile(files, cfg_.string(), "FIRST\r\n", seen); }),
+            0);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(Slurp(cfg_), "FIRST\r\n");
+  EXPECT_EQ(Entries(dir_), 1u);
+}
+
+// A new file is held from its making to its close: another save cannot
+// remove it meanwhile, and can once it is let go of.
+TEST_F(PosixReplacement, ANewFileIsHeldUntilItIsLetGoOf) {
+  const std::string fresh = (dir_ / "ZORVANE.CFG.new").string();
+  platform::FileHandle handle;
+  ASSERT_EQ(files_.CreateNew(fresh, platform::NewFileAccess::kOwnerOnly, handle), 0);
+  PosixFiles other;
+  EXPECT_EQ(other.RemoveUnheld(fresh), 5);
+  EXPECT_EQ(other.LastFailure(), "another save holds it");
+  EXPECT_TRUE(fs::exists(fresh));
+  ASSERT_EQ(files_.Close(handle), 0);
+  EXPECT_EQ(other.RemoveUnheld(fresh), 0);
+  EXPECT_EQ(Entries(dir_), 0u);
+}
+
+// The file services with the hard-link rule given, not read from the system.
+class HardLinkRule : public PosixFiles {
+ public:
+  explicit HardLinkRule(bool on) : on_(on) {}
+  bool HardLinksProtected() const override { return on_; }
+
+ private:
+  bool on_;
+};
+
+// Another user names a file of root's ZORVANE.CFG in a sticky directory
+// everyone may write. Where the system lets anyone link any file, root's save
+// does not rewrite it through that name; where it does not, or the
+// directory is no shared one, the name was made by one who could write the
+// file, and the save goes ahead in place.
+TEST_F(PosixReplacement, AHardLinkInASharedDirectoryIsRewrittenOnlyWhereTheSystemGuardsLinks) {
+  const fs::path secret = dir_ / "secret";
+  const struct {
+    bool shared, guarded, saved;
+  } cases[] = {{true, false, false}, {true, true, true}, {false, false, true}};
+  for (const auto& c : cases) {
+    for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry);
+    fs::permissions(dir_, fs::perms(c.shared ? 01777 : 0755));
+    Write(secret, "ROOT ONLY\n", fs::perms(0644));
+    fs::create_hard_link(secret, cfg_);
+    HardLinkRule files(c.guarded);
+    DiskIdentity seen;
+    ASSERT_EQ(LookAt(files, cfg_.string(), seen), 0);
+    const auto save = [&] { EXPECT_TRUE(ReplaceFile(files, cfg_.string(), "NEW\r\n", seen)); };
+    const std::string what = std::string(c.shared ? "shared" : "own") + " directory, links " +
+                             (c.guarded ? "guarded" : "unguarded");
+    if (c.saved) {
+      EXPECT_EQ(test::ExitCodeOf(save), 0) << what;
+    } else {
+      const platform::ProgramHalt halt = test::HaltOf(save);
+      EXPECT_EQ(halt.ExitCode(), 5) << what;
+      EXPECT_EQ(halt.Detail(), "cannot write " + cfg_.string() +
+                                   ": it has other hard links in a shared directory; the file "
+                                   "on disk is unchanged")
+          << what;
+    }
+    EXPECT_EQ(Slurp(secret), c.saved ? "NEW\r\n" : "ROOT ONLY\n") << what;
+    EXPECT_EQ(StatusOf(cfg_).st_nlink, 2u) << what;
+  }
+  fs::permissions(dir_, fs::perms(0700));
+}
+
+// The name swapped for a link to another file between the look at it and
+// its opening: the look fails rather than remember the other file under
+// the name.
+TEST_F(PosixReplacement, ALoadKnowsTheFileByWhatItOpened) {
+  const fs::path other = dir_ / "other";
+  Write(cfg_, "OLD\r\n", fs::perms(0644));
+  Write(other, "OTHER\r\n", fs::perms(0644));
+  MeddledFiles files(MeddledFiles::Before::kOpen, [&] {
+    fs::remove(cfg_);
+    fs::create_symlink(other, cfg_);
+  });
+  DiskIdentity seen;
+  EXPECT_EQ(LookAt(files, cfg_.string(), seen), 5);
+  EXPECT_NE(seen.file.file, StatusOf(other).st_ino);
 }
 
 TEST(ErrnoNumbers, MapToRunTimeErrors) {

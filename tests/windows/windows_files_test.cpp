@@ -242,6 +242,20 @@ TEST_F(WindowsFilesTest, FilesOfThisRunAreNewerThanItsStartAndOwnedByThisUser) {
   EXPECT_FALSE(Facts(directory_).moved);
 }
 
+// A new file is held until its handle is let go of: another save cannot
+// remove it meanwhile; its own removal can.
+TEST_F(WindowsFilesTest, ANewFileIsHeldUntilItIsLetGoOf) {
+  const std::string fresh = path_ + ".new";
+  platform::FileHandle handle;
+  ASSERT_EQ(files_.CreateNew(fresh, platform::NewFileAccess::kOwnerOnly, handle), 0);
+  WindowsFiles other;
+  EXPECT_NE(other.RemoveUnheld(fresh), 0);
+  EXPECT_TRUE(Exists(fresh));
+  EXPECT_EQ(files_.Remove(fresh), 0) << files_.LastFailure();
+  EXPECT_FALSE(Exists(fresh));
+  EXPECT_EQ(files_.Close(handle), 0);
+}
+
 TEST_F(WindowsFilesTest, FailuresAnswerTheRunTimeNumbersWithTheSystemsWords) {
   platform::FileHandle handle;
   EXPECT_EQ(files_.Open(path_, platform::OpenMode::kRead, handle), platform::kFileNotFound);

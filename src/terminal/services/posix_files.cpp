@@ -1,6 +1,7 @@
 #include "terminal/services/posix_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <time.h>
@@ -21,6 +22,8 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 
 constexpr char kAccessListAttribute[] = "system.posix_acl_access";
+
+constexpr char kHardLinkRule[] = "/proc/sys/fs/protected_hardlinks";
 
 constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
 
@@ -117,11 +120,13 @@ int PosixFiles::Refused(const char* reason) {
 // closed again.
 int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
                      platform::FileHandle& handle) {
-  const bool follow = mode != platform::OpenMode::kRewrite;
+  const bool follow = mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadWrite;
+  const bool read_only =
+      mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadNamed;
   if (IsNoFile(Base(), path, follow))
     return follow ? NotAFile(path) : Refused("it is no regular file now");
-  const int flags = (mode == platform::OpenMode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY |
-                    O_NONBLOCK | (follow ? 0 : O_NOFOLLOW);
+  const int flags = (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                    (follow ? 0 : O_NOFOLLOW);
   do handle = ::openat(Base(), path.c_str(), flags);
   while (handle < 0 && errno == EINTR);
   if (handle < 0 && errno == ELOOP && !follow) return Refused("it is no regular file now");
@@ -167,7 +172,8 @@ int PosixFiles::Identify(platform::FileHandle handle, platform::FileIdentity& id
   struct stat status;
   if (::fstat(handle, &status) < 0) return Failed(FileStep::kRead);
   identity = {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
-              static_cast<uint64_t>(status.st_size), Nanoseconds(status.st_mtim)};
+              static_cast<uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+              static_cast<uint32_t>(status.st_nlink)};
   return 0;
 }
 
@@ -253,11 +259,19 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   return 0;
 }
 
+// Held by an exclusive flock from its creation, so that another save's
+// RemoveUnheld, which must take the same lock first, leaves it alone. One
+// that does hold it already took it for a leftover: it is its to remove,
+// and this name counts as taken. Where the file system keeps no locks the
+// file is made all the same.
 int PosixFiles::CreateNew(const std::string& path, platform::NewFileAccess access,
                           platform::FileHandle& handle) {
   const mode_t mode = access == platform::NewFileAccess::kOwnerOnly ? 0600 : 0666;
   handle = ::openat(Base(), path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-  return handle < 0 ? Failed(FileStep::kOpen) : 0;
+  if (handle < 0) return Failed(FileStep::kOpen);
+  if (::flock(handle, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return 0;
+  ::close(handle);
+  return FailedWith(EEXIST, FileStep::kOpen);
 }
 
 int PosixFiles::SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) {
@@ -275,6 +289,41 @@ int PosixFiles::Rename(const std::string& from, const std::string& to) {
 
 int PosixFiles::Remove(const std::string& path) {
   return ::unlinkat(Base(), path.c_str(), 0) < 0 ? Failed(FileStep::kOpen) : 0;
+}
+
+// Opened without following a link and without waiting, locked as
+// CreateNew locks, and unlinked only while the name still leads to the
+// file locked. Where no lock can be taken, nothing is removed.
+int PosixFiles::RemoveUnheld(const std::string& path) {
+  if (IsNoFile(Base(), path, false)) return Refused("it is not a regular file");
+  const int fd =
+      ::openat(Base(), path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Failed(FileStep::kOpen);
+  struct stat locked, named;
+  int result = 0;
+  if (::flock(fd, LOCK_EX | LOCK_NB) < 0) {
+    result = errno == EWOULDBLOCK ? Refused("another save holds it") : Failed(FileStep::kOpen);
+  } else if (::fstat(fd, &locked) < 0 ||
+             ::fstatat(Base(), path.c_str(), &named, AT_SYMLINK_NOFOLLOW) < 0 ||
+             locked.st_dev != named.st_dev || locked.st_ino != named.st_ino) {
+    result = Refused("it was replaced meanwhile");
+  } else if (::unlinkat(Base(), path.c_str(), 0) < 0) {
+    result = Failed(FileStep::kOpen);
+  }
+  ::close(fd);
+  return result;
+}
+
+// On only where the setting reads 1; off where it is 0 or cannot be read.
+bool PosixFiles::HardLinksProtected() const {
+  const int fd = ::open(kHardLinkRule, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char text[4] = {};
+  ssize_t n;
+  do n = ::read(fd, text, sizeof text - 1);
+  while (n < 0 && errno == EINTR);
+  ::close(fd);
+  return n > 0 && std::string(text, static_cast<std::size_t>(n)) == "1\n";
 }
 
 int PosixFiles::SyncDirectory(const std::string& directory) {

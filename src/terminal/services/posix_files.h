@@ -38,9 +38,12 @@ class PosixFiles : public platform::FileServices {
   int SetPermissions(platform::FileHandle handle, uint32_t permissions) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& path) override;
+  int RemoveUnheld(const std::string& path) override;
   int SyncDirectory(const std::string& directory) override;
   int HoldDirectory(const std::string& directory) override;
   void LetGoOfDirectory() override;
+  // As /proc/sys/fs/protected_hardlinks says.
+  bool HardLinksProtected() const override;
   std::string LastFailure() const override { return last_failure_; }
 
  private:
