@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one use of the project needs:
-#   run    build the editor (compiler, CMake, Ninja, make, terminfo headers)
+#   run    build the editor (compiler, CMake, Ninja, make, terminfo headers,
+#          lld for the layout of its code)
 #   test   the run set and what the test command needs (GoogleTest, tmux,
 #          python3 for reading the JSON output and screenshots, git and clang-format
 #          for the layout, valgrind, clang for the fuzz build, the X terminal
@@ -12,7 +13,7 @@
 # As root it runs apt-get; otherwise it prints the lines to run.
 set -euo pipefail
 
-run=(cmake ninja-build make g++ libncurses-dev)
+run=(cmake ninja-build make g++ lld libncurses-dev)
 cross_arches=(arm64 armhf)
 case "${1:-}" in
   run) packages=("${run[@]}") ;;

@@ -165,6 +165,7 @@ const KeyCase kUnambiguousKeys[] = {
      "x",
      {'x'}},
     {"LegacyKeysStillDecode", "\x1b[21~\x1b[1;5D\x1b[A", {kF10, kCtrlLeft, kUp}},
+    {"EscapeJustBeforeTheAnswerOrAClick", "\x1b\x1b[?1u\x1b\x1b[<0;2;3M", {kEscape, kEscape}},
 };
 INSTANTIATE_TEST_SUITE_P(Unambiguous, KeyCodesFromBytes, ::testing::ValuesIn(kUnambiguousKeys),
                          CaseName);

@@ -145,6 +145,46 @@ TEST_F(TerminalInputTest, APasteWithoutItsEndMarkEndsAtAPause) {
   EXPECT_FALSE(keyboard.LastKeyPasted());
 }
 
+// The terminal's answer that it speaks the keyboard protocol comes among
+// the keys, before, between or after them, whole or cut by the reads: it is
+// taken once it is complete and the keys keep their order; pasted, the same
+// bytes are no answer.
+TEST_F(TerminalInputTest, TheKeyboardProtocolsAnswerComesAmongTheKeys) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string keys;
+    int answers;
+  };
+  const Case cases[] = {
+      {"before a key", "\x1b[?0ua", "a", 1},
+      {"between keys", "a\x1b[?1ub", "ab", 1},
+      {"after a key", "a\x1b[?1u", "a", 1},
+      {"after Escape", "\x1b\x1b[?1u\x1b[27u", "\x1b\x1b", 1},
+      {"with the attributes", "\x1b[?1u\x1b[?62;22cz", "z", 1},
+      {"pasted", "\x1b[200~\x1b[?1u\x1b[201~q", "q", 0},
+  };
+  for (const Case& c : cases) {
+    for (const bool bytewise : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (bytewise ? ", byte by byte" : ", whole"));
+      int answers = 0;
+      input.OnKeyboardProtocol([&answers] { ++answers; });
+      for (const char byte : bytewise ? c.bytes : std::string()) {
+        session.input.Write(std::string(1, byte));
+        input.Pump();
+      }
+      if (!bytewise) session.input.Write(c.bytes);
+      now_ms += KeyDecoder::kQuietMs;
+      std::string keys;
+      while (keys.size() < c.keys.size() && keyboard.KeyWaiting(true)) {
+        keys += static_cast<char>(keyboard.ReadKey(true).character);
+      }
+      EXPECT_EQ(keys, c.keys);
+      EXPECT_EQ(answers, c.answers);
+    }
+  }
+}
+
 TEST_F(TerminalInputTest, ALoneEscWaitsForTheQuietTime) {
   session.input.Write("\x1b");
   EXPECT_FALSE(keyboard.KeyWaiting(true));

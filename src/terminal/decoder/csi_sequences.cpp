@@ -166,6 +166,7 @@ std::optional<InputEvent> Meaning(const Parameters& p, char final_byte, uint8_t 
     if (auto report = SgrMouse(p.value[0], p.value[1], p.value[2], final_byte)) return *report;
     return std::nullopt;
   }
+  if (p.marker == '?' && final_byte == 'u' && p.count == 1) return KeyboardProtocolReply{};
   if (p.marker != 0) return std::nullopt;  // replies to queries, private reports
   if (final_byte == '~' && p.count == 1 && (p.value[0] == 200 || p.value[0] == 201)) {
     return PasteMark{p.value[0] == 200};

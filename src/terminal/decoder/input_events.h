@@ -1,7 +1,8 @@
 #pragma once
 // What the key decoder makes of the terminal's bytes: keys as the keyboard
-// BIOS reports them, the terminal's mouse reports, and the marks around a
-// bracketed paste.
+// BIOS reports them, the terminal's mouse reports, the marks around a
+// bracketed paste, and the terminal's answer that it speaks the keyboard
+// protocol.
 #include <cstdint>
 #include <variant>
 
@@ -33,6 +34,12 @@ struct PasteMark {
   bool operator==(const PasteMark&) const = default;
 };
 
-using InputEvent = std::variant<KeyPress, MouseReport, PasteMark>;
+// CSI ? flags u: the answer to the question for the keyboard protocol's
+// flags, which only a terminal that speaks it gives.
+struct KeyboardProtocolReply {
+  bool operator==(const KeyboardProtocolReply&) const = default;
+};
+
+using InputEvent = std::variant<KeyPress, MouseReport, PasteMark, KeyboardProtocolReply>;
 
 }  // namespace zv::terminal

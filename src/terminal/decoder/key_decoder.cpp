@@ -47,6 +47,16 @@ decode::Step Unfinished(std::string_view bytes) {
   return decode::Took(bytes.size());
 }
 
+// ESC before a whole CSI sequence (from the third byte on): Alt with the
+// key; before an answer, a mouse report or a paste mark it was Escape, and
+// the sequence is read afresh.
+decode::Step AltWithCsi(decode::Step step) {
+  if (!step.need_more && step.event && !std::holds_alternative<KeyPress>(*step.event)) {
+    return decode::Took(1, kEscapeKey);
+  }
+  return After(3, std::move(step));
+}
+
 }  // namespace
 
 // The front of `bytes` starts a key, a sequence or a character.
@@ -80,7 +90,7 @@ decode::Step KeyDecoder::ParseEscape(std::string_view bytes) const {
     // rxvt sends Alt with a cursor or function key as ESC before the
     // key's whole sequence.
     if (bytes.size() == 2) return decode::NeedMore();
-    if (bytes[2] == '[') return After(3, decode::ParseCsi(bytes.substr(3), decode::kAltMod));
+    if (bytes[2] == '[') return AltWithCsi(decode::ParseCsi(bytes.substr(3), decode::kAltMod));
     if (bytes[2] == 'O') return After(3, decode::ParseSs3(bytes.substr(3), decode::kAltMod));
     return decode::Took(1, kEscapeKey);
   }

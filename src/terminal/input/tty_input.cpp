@@ -89,6 +89,11 @@ std::optional<InputEvent> TtyInput::Kept(const InputEvent& event) {
     pasting_ = mark->start;
     return std::nullopt;
   }
+  // Pasted bytes are never the terminal's answer.
+  if (std::holds_alternative<KeyboardProtocolReply>(event)) {
+    if (protocol_answered_ && !pasting_) protocol_answered_();
+    return std::nullopt;
+  }
   const auto* key = std::get_if<KeyPress>(&event);
   if (key == nullptr || !pasting_) return event;
   if (key->character < 0x20 || key->character == 0x7F) return std::nullopt;

@@ -64,6 +64,11 @@ class TtyInput {
   using SignalCheck = std::function<void()>;
   void CheckSignals(SignalCheck check) { check_signals_ = std::move(check); }
 
+  // Called when the terminal answers that it speaks the keyboard protocol;
+  // the answer comes among the keys, after those typed before it.
+  using ProtocolAnswer = std::function<void()>;
+  void OnKeyboardProtocol(ProtocolAnswer answered) { protocol_answered_ = std::move(answered); }
+
   // Bytes the terminal sent before this reader was there (keys typed while
   // the start-up questions were answered), decoded as if just read.
   void Preload(std::string_view bytes);
@@ -82,7 +87,8 @@ class TtyInput {
   bool ReadOnce();
   void Route();
   // The event to keep in waiting_, or nothing: a paste mark changes the
-  // paste state, a control key in a paste is dropped.
+  // paste state, the protocol's answer goes to its callback, a control key
+  // in a paste is dropped.
   std::optional<InputEvent> Kept(const InputEvent& event);
   // Hands the mouse reports now at the front to the driver model, and tells
   // it of the keys behind them up to the next report.
@@ -95,6 +101,7 @@ class TtyInput {
   KeyIntercept intercept_;
   PositionMap map_;
   SignalCheck check_signals_;
+  ProtocolAnswer protocol_answered_;
   // Keys not yet taken, and the mouse reports behind them; the front is
   // always a key.
   std::deque<InputEvent> waiting_;

@@ -1,56 +1,85 @@
 #include "terminal/presenter/colours.h"
 
-#include <vector>
+#include <array>
+#include <charconv>
+#include <initializer_list>
 
 #include "terminal/presenter/vga_palette.h"
 
 namespace zv::terminal {
 namespace {
 
+// The numbers of one SGR sequence, at most a reset, four renditions and two
+// colours of five numbers each; kept on the stack, as a frame sets many.
+struct Codes {
+  std::array<int, 16> value{};
+  std::size_t count = 0;
+  void Add(std::initializer_list<int> codes) {
+    for (const int code : codes) value[count++] = code;
+  }
+};
+
 // Where a colour takes more than one code (38;5;n, 38;2;r;g;b), `extended`
 // is 38 or 48.
-void AddColour(std::vector<int>& codes, int colour, int extended) {
+void AddColour(Codes& codes, int colour, int extended) {
   if (colour >= kRgbColour) {
-    codes.insert(codes.end(),
-                 {extended, 2, colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF});
+    codes.Add({extended, 2, colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF});
   } else if (colour >= 16) {
-    codes.insert(codes.end(), {extended, 5, colour});
+    codes.Add({extended, 5, colour});
   } else if (colour < 0) {
-    codes.push_back(extended + 1);
+    codes.Add({extended + 1});
   } else if (extended == 38) {
-    codes.push_back(colour < 8 ? 30 + colour : 90 + colour - 8);
+    codes.Add({colour < 8 ? 30 + colour : 90 + colour - 8});
   } else {
-    codes.push_back(40 + colour);
+    codes.Add({40 + colour});
   }
 }
 
-std::string Join(const std::vector<int>& codes) {
-  std::string sgr = "\x1b[";
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    if (i > 0) sgr += ';';
-    sgr += std::to_string(codes[i]);
+std::size_t Digits(int number) {
+  std::size_t digits = 1;
+  for (; number >= 10; number /= 10) ++digits;
+  return digits;
+}
+
+// The length of the sequence: ESC [, the numbers with ; between, m.
+std::size_t Length(const Codes& codes) {
+  std::size_t length = codes.count == 0 ? 3 : 2 + codes.count;
+  for (std::size_t i = 0; i < codes.count; ++i) length += Digits(codes.value[i]);
+  return length;
+}
+
+std::string Join(const Codes& codes) {
+  std::string sgr(Length(codes), ';');
+  char* at = sgr.data();
+  *at++ = '\x1b';
+  *at++ = '[';
+  for (std::size_t i = 0; i < codes.count; ++i) {
+    if (i > 0) ++at;  // the ; already there
+    at = std::to_chars(at, sgr.data() + sgr.size(), codes.value[i]).ptr;
   }
-  return sgr + 'm';
+  *at = 'm';
+  return sgr;
 }
 
 // The codes that set `to` on a terminal in its reset state.
-std::vector<int> FromReset(const Pen& to) {
-  std::vector<int> codes{0};
-  if (to.bold) codes.push_back(1);
-  if (to.underline) codes.push_back(4);
-  if (to.blink) codes.push_back(5);
-  if (to.reverse) codes.push_back(7);
+Codes FromReset(const Pen& to) {
+  Codes codes;
+  codes.Add({0});
+  if (to.bold) codes.Add({1});
+  if (to.underline) codes.Add({4});
+  if (to.blink) codes.Add({5});
+  if (to.reverse) codes.Add({7});
   if (to.foreground >= 0) AddColour(codes, to.foreground, 38);
   if (to.background >= 0) AddColour(codes, to.background, 48);
   return codes;
 }
 
-void Flag(std::vector<int>& codes, bool from, bool to, int on, int off) {
-  if (from != to) codes.push_back(to ? on : off);
+void Flag(Codes& codes, bool from, bool to, int on, int off) {
+  if (from != to) codes.Add({to ? on : off});
 }
 
-std::vector<int> Changes(const Pen& from, const Pen& to) {
-  std::vector<int> codes;
+Codes Changes(const Pen& from, const Pen& to) {
+  Codes codes;
   Flag(codes, from.bold, to.bold, 1, 22);
   Flag(codes, from.underline, to.underline, 4, 24);
   Flag(codes, from.blink, to.blink, 5, 25);
@@ -125,12 +154,10 @@ bool Invisible(uint8_t attr, ColourDepth depth) {
 
 std::string SgrChange(const std::optional<Pen>& from, const Pen& to) {
   if (from && *from == to) return {};
-  const std::vector<int> reset = FromReset(to);
+  const Codes reset = FromReset(to);
   if (!from) return Join(reset);
-  const std::vector<int> changes = Changes(*from, to);
-  const std::string incremental = Join(changes);
-  const std::string from_reset = Join(reset);
-  return from_reset.size() < incremental.size() ? from_reset : incremental;
+  const Codes changes = Changes(*from, to);
+  return Join(Length(reset) < Length(changes) ? reset : changes);
 }
 
 }  // namespace zv::terminal

@@ -75,7 +75,7 @@ std::string ScreenPresenter::Present(std::span<const uint8_t> cells, const Curso
   std::string out;
   if (!valid_) Repaint(out);
   PresentSurround(cells, out);
-  PresentRows(cells, RowOrder(cells, cursor), cursor, out);
+  PresentChanged(cells, cursor, out);
   return out;
 }
 
@@ -86,12 +86,9 @@ void ScreenPresenter::PresentRows(std::span<const uint8_t> cells, const std::vec
   PlaceCursor(cells, cursor, out);
 }
 
-// The changed rows other than the cursor's: top down, or, when there are
-// only a few, in the order that takes fewest bytes (tried on copies). A
-// change of both colours costs up to 38 bytes in direct colour, so it pays
-// to follow a row with one whose pen is near.
-std::vector<int> ScreenPresenter::RowOrder(std::span<const uint8_t> cells,
-                                           const CursorView& cursor) const {
+// The changed rows other than the cursor's, top down.
+std::vector<int> ScreenPresenter::ChangedRows(std::span<const uint8_t> cells,
+                                              const CursorView& cursor) const {
   std::vector<int> rows;
   for (int y = 1; y <= depth_; ++y) {
     if (y == cursor.at.y) continue;
@@ -102,19 +99,60 @@ std::vector<int> ScreenPresenter::RowOrder(std::span<const uint8_t> cells,
       }
     }
   }
-  if (rows.size() < 2 || rows.size() > kMostRowsOrdered) return rows;
-  std::vector<int> best = rows;
-  std::size_t fewest = SIZE_MAX;
+  return rows;
+}
+
+// The changed rows top down, or, when there are only a few, in the order
+// that takes fewest bytes: each order is tried and undone, and the shortest
+// is kept with the state it left. A change of both colours costs up to 38
+// bytes in direct colour, so it pays to follow a row with one whose pen is
+// near.
+void ScreenPresenter::PresentChanged(std::span<const uint8_t> cells, const CursorView& cursor,
+                                     std::string& out) {
+  std::vector<int> rows = ChangedRows(cells, cursor);
+  if (rows.size() < 2 || rows.size() > kMostRowsOrdered) {
+    PresentRows(cells, rows, cursor, out);
+    return;
+  }
+  std::vector<int> written = rows;
+  if (cursor.at.y >= 1 && cursor.at.y <= depth_) written.push_back(cursor.at.y);
+  const Saved before = Save(written);
+  std::optional<std::string> best;
+  Saved after;
   do {
-    ScreenPresenter trial = *this;
     std::string bytes;
-    trial.PresentRows(cells, rows, cursor, bytes);
-    if (bytes.size() < fewest) {
-      fewest = bytes.size();
-      best = rows;
+    PresentRows(cells, rows, cursor, bytes);
+    if (!best || bytes.size() < best->size()) {
+      best = std::move(bytes);
+      after = Save(written);
     }
+    PutBack(written, before);
   } while (std::next_permutation(rows.begin(), rows.end()));
-  return best;
+  PutBack(written, after);
+  out += *best;
+}
+
+ScreenPresenter::Saved ScreenPresenter::Save(const std::vector<int>& rows) const {
+  Saved saved{{}, pen_, at_, visible_, shape_, line_drawing_};
+  saved.shown.reserve(rows.size() * kScreenColumns);
+  for (const int y : rows) {
+    const auto row = shown_.begin() + std::ptrdiff_t(Index(1, y));
+    saved.shown.insert(saved.shown.end(), row, row + kScreenColumns);
+  }
+  return saved;
+}
+
+void ScreenPresenter::PutBack(const std::vector<int>& rows, const Saved& saved) {
+  auto from = saved.shown.begin();
+  for (const int y : rows) {
+    std::copy(from, from + kScreenColumns, shown_.begin() + std::ptrdiff_t(Index(1, y)));
+    from += kScreenColumns;
+  }
+  pen_ = saved.pen;
+  at_ = saved.at;
+  visible_ = saved.visible;
+  shape_ = saved.shape;
+  line_drawing_ = saved.line_drawing;
 }
 
 std::string ScreenPresenter::Notice(const std::vector<std::string_view>& phrases) {

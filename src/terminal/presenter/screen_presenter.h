@@ -55,7 +55,19 @@ class ScreenPresenter {
   void Repaint(std::string& out);
   void PresentSurround(std::span<const uint8_t> cells, std::string& out);
   void Blanks(Position from, int count, std::string& out);
-  std::vector<int> RowOrder(std::span<const uint8_t> cells, const CursorView& cursor) const;
+  // What presenting rows changes: kept before a trial, put back after it.
+  struct Saved {
+    std::vector<int> shown;  // the cells of the rows written, row after row
+    std::optional<Pen> pen;
+    std::optional<Position> at;
+    std::optional<bool> visible;
+    std::optional<CursorShape> shape;
+    std::optional<bool> line_drawing;
+  };
+  Saved Save(const std::vector<int>& rows) const;
+  void PutBack(const std::vector<int>& rows, const Saved& saved);
+  std::vector<int> ChangedRows(std::span<const uint8_t> cells, const CursorView& cursor) const;
+  void PresentChanged(std::span<const uint8_t> cells, const CursorView& cursor, std::string& out);
   void PresentRows(std::span<const uint8_t> cells, const std::vector<int>& rows,
                    const CursorView& cursor, std::string& out);
   void PresentRow(std::span<const uint8_t> cells, int y, std::string& out);

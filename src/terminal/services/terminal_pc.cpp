@@ -49,6 +49,7 @@ class TtyPc : public TerminalPc {
       row = at.y;
     });
     input_.CheckSignals([this] { session_->HandleWaitingSignals(); });
+    input_.OnKeyboardProtocol([this] { session_->KeyboardProtocolAnswered(); });
     input_.Preload(session_->TakeTypedAhead());
   }
 

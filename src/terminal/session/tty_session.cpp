@@ -319,23 +319,33 @@ void TtySession::DrainAnswers() {
   tcflush(fd_, TCIFLUSH);
 }
 
-// Where the terminal answers that it speaks the keyboard protocol, its first
-// level is pushed while the program runs. Where the locale does not tell,
-// a two-byte UTF-8 character (é) written at the start of a line shows
-// whether the terminal decodes UTF-8: the cursor moved one column; no
-// answer counts as UTF-8. A signal cuts the wait short.
+// Where the locale does not tell, a two-byte UTF-8 character (é) written at
+// the start of a line shows whether the terminal decodes UTF-8: the cursor
+// moved one column; no answer counts as UTF-8. That answer decides the
+// first frame, so the start waits for it (a signal cuts the wait short).
+// Otherwise the first frame follows the question for the keyboard protocol
+// at once and its answer comes among the keys.
 void TtySession::AskAtStart(bool ask_charset) {
-  std::string questions;
-  if (ask_charset) questions += "\r\xc3\xa9" + std::string(kCursorPositionRequest);
-  questions += std::string(kKeyboardFlagsRequest) + std::string(kAttributesRequest);
-  WriteAll(questions);
-  StartupAnswers answers(ask_charset);
+  if (!ask_charset) {
+    WriteAll(kKeyboardFlagsRequest);
+    return;
+  }
+  WriteAll("\r\xc3\xa9" + std::string(kCursorPositionRequest) + std::string(kKeyboardFlagsRequest) +
+           std::string(kAttributesRequest));
+  StartupAnswers answers(true);
   ReadAnswers(fd_, relay_->ReadFd(), kStartAnswersLongestMs,
               [&answers](std::string_view bytes) { return answers.Feed(bytes); });
   typed_ahead_ = answers.TypedAhead();
   const int column = answers.CursorColumn();
   if (column != 0 && column != kUtf8Column) DrawIn(Charset::Ascii());
-  if (answers.KeyboardProtocol()) AddMode(kKeyboardProtocolOn, kKeyboardProtocolOff);
+  if (answers.KeyboardProtocol()) KeyboardProtocolAnswered();
+}
+
+// The protocol's first level is pushed while the program runs, once.
+void TtySession::KeyboardProtocolAnswered() {
+  if (keyboard_protocol_) return;
+  keyboard_protocol_ = true;
+  AddMode(kKeyboardProtocolOn, kKeyboardProtocolOff);
 }
 
 // The terminal does not decode UTF-8: its line-drawing set, or ASCII.

@@ -41,6 +41,9 @@ class TtySession : public TerminalSession {
   // the key was one of them.
   bool ControlKey(const KeyPress& key);
 
+  // The terminal answered that it speaks the keyboard protocol.
+  void KeyboardProtocolAnswered();
+
   // What was typed while the start-up questions were answered.
   std::string TakeTypedAhead() { return std::exchange(typed_ahead_, {}); }
 
@@ -85,6 +88,7 @@ class TtySession : public TerminalSession {
   bool acting_ = false;         // acting on collected signals
   std::string typed_ahead_;
   bool held_ = false;
+  bool keyboard_protocol_ = false;  // its first level pushed
   bool too_small_ = false;
   std::terminate_handler previous_terminate_ = nullptr;
 };
