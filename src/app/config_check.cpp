@@ -38,13 +38,8 @@ Reading ReadForCheck(platform::FileServices& files, const std::string& name,
   Reading reading;
   for (const std::string& finding : request.place_findings)
     reading.warnings.push_back(request.shown + " " + finding);
-  Config = ConfigRecord{};
-  if (!FileReadable(files, name)) {
-    reading.without_file = WithoutTheFile(files, name, request.shown);
-    return reading;
-  }
   try {
-    LoadConfig();
+    if (!LoadConfig()) reading.without_file = WithoutTheFile(files, name, request.shown);
   } catch (const platform::ProgramHalt& halt) {
     reading.stop = halt;
   }

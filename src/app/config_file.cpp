@@ -47,17 +47,11 @@ std::string ReadingFailure(const TextReader& reader, int error) {
   return CannotRead(config_shown, reader.FileFailure());
 }
 
-// No file by the name, and no link.
-DiskIdentity Unseen(const std::string& name) {
+// No file by the name (or by the name its links end at).
+DiskIdentity Unseen(const std::string& target) {
   DiskIdentity unseen;
-  unseen.target = name;
+  unseen.target = target;
   return unseen;
-}
-
-// What the name leads to now, or no file there when that cannot be seen.
-DiskIdentity Seen() {
-  DiskIdentity seen;
-  return LookAt(*config_files, config_name, seen) == 0 ? seen : Unseen(config_name);
 }
 
 }  // namespace
@@ -80,24 +74,39 @@ bool ConfigFileBound() {
   return config_files != nullptr;
 }
 
-void LoadConfig() {
+// Links are followed only as a save follows them, and the file where they
+// end is opened by that name alone; what was read is remembered from the
+// reading's own handle and bytes, so a name swapped meanwhile cannot show
+// one file and have another remembered.
+bool LoadConfig() {
   ConfigFindings.clear();
-  // Looked at before the reading, so a change in between counts as one.
-  config_seen = Seen();
-  if (!FileExists(*config_files, config_name)) {
-    Config = ConfigRecord{};
+  Config = ConfigRecord{};
+  config_seen = Unseen(config_name);
+  std::string target;
+  if (config_files->ResolveLinks(config_name, target) != 0) return false;
+  config_seen = Unseen(target);
+  if (!FileExists(*config_files, target)) {
     // One that opens for reading only is read, and said to fail on saving.
     const std::string reason = config_files->LastFailure();
-    if (!FileReadable(*config_files, config_name)) return;
+    if (!FileReadable(*config_files, target)) return false;
     ConfigFindings.push_back(CannotBeWritten(reason));
   }
-  TextReader reader(*config_files, config_name);
+  TextReader reader(*config_files, target);
   try {
     ReadConfig(reader);
   } catch (platform::ProgramHalt& halt) {
     halt.SetDetail(ReadingFailure(reader, halt.ExitCode()));
     throw;
   }
+  config_seen = {true, target, reader.Identity(), reader.Digest()};
+  return true;
+}
+
+bool ConfigFileHolds(const std::string& bytes) {
+  DiskIdentity now;
+  return LookAt(*config_files, config_name, now) == 0 &&
+         Compare(config_seen, now) != DiskState::kChanged && now.exists &&
+         now.file.size == bytes.size() && now.digest == DigestOf(bytes);
 }
 
 ConfigTexts TextsOf(const ConfigRecord& config) {

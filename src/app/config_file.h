@@ -43,9 +43,13 @@ bool ConfigFileBound();
 extern Findings ConfigFindings;
 
 // Fills Config from the file, or with the defaults when the file does not
-// open for reading; a file that opens for reading only is read too.
-// Remembers what the name led to.
-void LoadConfig();
+// open for reading (or is reached by a link a save would not follow); a
+// file that opens for reading only is read too. Remembers what the name led
+// to. Answers whether a file was read.
+bool LoadConfig();
+
+// Whether the file is still the one read and holds exactly these bytes.
+bool ConfigFileHolds(const std::string& bytes);
 
 // The record's settings as the editor's fields start with them: the numbers
 // as decimal text, the flag as a one-character text.

@@ -16,21 +16,6 @@ namespace {
 constexpr KeyCode kClearField = AltLetter('D');
 constexpr uint8_t kFirstTypedChar = 32;
 
-// Whether the file holds exactly these bytes now; the reading stops once
-// past their length, however large the file is.
-bool FileHolds(platform::FileServices& files, const std::string& name, const std::string& bytes) {
-  platform::FileHandle handle;
-  if (files.Open(name, platform::OpenMode::kRead, handle) != 0) return false;
-  std::string held;
-  uint8_t buffer[512];
-  std::size_t got = 0;
-  while (held.size() <= bytes.size() && files.Read(handle, buffer, sizeof buffer, got) == 0 &&
-         got > 0)
-    held.append(reinterpret_cast<const char*>(buffer), got);
-  static_cast<void>(files.Close(handle));
-  return held == bytes;
-}
-
 // The operator's way: into the field, its text cleared, each character
 // typed, out again (where the case rule applies). Answers whether the
 // field took every character.
@@ -89,7 +74,7 @@ Outcome SetSettings(const platform::Pc& pc, const std::string& name, const std::
   EditorItems items;
   if (std::optional<Outcome> refused = TypeAll(items, assignments)) return *refused;
   const ConfigTexts texts = items.Texts();
-  if (FileHolds(pc.files, name, ConfigFileBytes(texts))) return {0, "unchanged\n", ""};
+  if (ConfigFileHolds(ConfigFileBytes(texts))) return {0, "unchanged\n", ""};
   if (!SaveConfig(texts))
     return {kChangedMeanwhile, "",
             "zorvcfg: " + shown + " changed after it was read; nothing is written\n"};

@@ -7,15 +7,7 @@ namespace zv {
 namespace {
 
 constexpr std::size_t kReadChunk = 4096;
-// 64-bit FNV-1a: enough to tell one writer's bytes from another's; whoever
-// could craft a collision could write the file anyway.
-constexpr uint64_t kDigestStart = 14695981039346656037ull;
 constexpr uint64_t kDigestPrime = 1099511628211ull;
-
-uint64_t Digested(uint64_t digest, const uint8_t* bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * kDigestPrime;
-  return digest;
-}
 
 }  // namespace
 
@@ -27,6 +19,11 @@ DiskState Compare(const DiskIdentity& before, const DiskIdentity& now) {
                           before.digest == now.digest;
   if (!same_bytes) return DiskState::kChanged;
   return before.file == now.file ? DiskState::kUnchanged : DiskState::kSame;
+}
+
+uint64_t Digested(uint64_t digest, const uint8_t* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * kDigestPrime;
+  return digest;
 }
 
 uint64_t DigestOf(const std::string& bytes) {

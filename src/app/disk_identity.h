@@ -24,6 +24,12 @@ enum class DiskState { kUnchanged, kSame, kChanged };
 
 DiskState Compare(const DiskIdentity& before, const DiskIdentity& now);
 
+// 64-bit FNV-1a: enough to tell one writer's bytes from another's; whoever
+// could craft a collision could write the file anyway. A file's digest is
+// kDigestStart with each of its pieces Digested in turn.
+inline constexpr uint64_t kDigestStart = 14695981039346656037ull;
+uint64_t Digested(uint64_t digest, const uint8_t* bytes, std::size_t size);
+
 // The digest of these bytes, as IdentifyOpen takes it of a file's.
 uint64_t DigestOf(const std::string& bytes);
 

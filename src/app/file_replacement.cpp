@@ -256,18 +256,24 @@ void RewriteInPlace(platform::FileServices& files, const std::string& name,
   platform::RunError(failure.error, CannotFinish(name, failure.reason));
 }
 
-// Opens what is there now, in the held directory, and sees what it is,
-// keeping its bytes for a rewrite in place; nothing is written.
+// Opens what is there now, in the held directory, and sees what it is:
+// nothing, or a file whose bytes are kept for a rewrite in place and whose
+// facts (owner, mode, links, access list) a new file must keep. Known by
+// the open handle alone, so a name swapped since the first look lends
+// nothing. Nothing is written.
 DiskIdentity LookAgain(platform::FileServices& files, const std::string& name,
-                       const std::string& target, bool exists, HeldFile& held, std::string& old) {
+                       const std::string& target, HeldFile& held, std::string& old,
+                       platform::FileFacts& facts) {
   DiskIdentity now;
   now.target = target;
-  if (exists) {
-    const int opened = held.Open(platform::NameOf(target));
-    StopIf(opened, files.LastFailure(), name);
-    const int seen = IdentifyOpen(files, held.handle(), now, old, kMaxKeptForRewrite);
-    StopIf(seen, files.LastFailure(), name);
-  }
+  facts = {};
+  const int opened = held.Open(platform::NameOf(target));
+  if (opened == platform::kFileNotFound) return now;
+  StopIf(opened, files.LastFailure(), name);
+  const int inspected = files.InspectOpen(held.handle(), facts);
+  StopIf(inspected, files.LastFailure(), name);
+  const int seen = IdentifyOpen(files, held.handle(), now, old, kMaxKeptForRewrite);
+  StopIf(seen, files.LastFailure(), name);
   return now;
 }
 
@@ -285,24 +291,26 @@ bool ReplaceFile(platform::FileServices& files, const std::string& name, const s
   std::string target;
   const int resolved = files.ResolveLinks(name, target);
   StopIf(resolved, files.LastFailure(), name);
-  platform::FileFacts facts;
-  const int inspected = files.Inspect(target, facts);
+  platform::FileFacts first_look;
+  const int inspected = files.Inspect(target, first_look);
   StopIf(inspected, files.LastFailure(), name);
-  if (facts.exists && (!facts.is_regular || !facts.writable))
-    platform::RunError(platform::kAccessDenied, CannotWrite(name, RefusalOf(facts)));
+  if (first_look.exists && (!first_look.is_regular || !first_look.writable))
+    platform::RunError(platform::kAccessDenied, CannotWrite(name, RefusalOf(first_look)));
   // From here on the target is a name in its held directory. Declared
   // before the held file, so that it is let go of after it.
   const HeldDirectory directory(files, name, platform::DirectoryOf(target));
   const std::string entry = platform::NameOf(target);
   HeldFile held(files);
   std::string old;
-  const DiskIdentity now = LookAgain(files, name, target, facts.exists, held, old);
+  platform::FileFacts facts;
+  const DiskIdentity now = LookAgain(files, name, target, held, old, facts);
+  // A removed directory is said to be gone, not to hold a changed file.
+  const platform::FileFacts directory_now = DirectoryStillThere(files, name);
   if (Compare(expected, now) == DiskState::kChanged) {
     expected = now;
     held.Close();
     return false;
   }
-  const platform::FileFacts directory_now = DirectoryStillThere(files, name);
   // No other name, no access list. A link count of 0 is a file another
   // saver's rename unlinked while it was looked at: the name now holds a
   // file of its own.

@@ -20,11 +20,11 @@ bool Opens(platform::FileServices& files, const std::string& name, platform::Ope
 }  // namespace
 
 bool FileExists(platform::FileServices& files, const std::string& name) {
-  return Opens(files, name, platform::OpenMode::kReadWrite);
+  return Opens(files, name, platform::OpenMode::kRewrite);
 }
 
 bool FileReadable(platform::FileServices& files, const std::string& name) {
-  return Opens(files, name, platform::OpenMode::kRead);
+  return Opens(files, name, platform::OpenMode::kReadNamed);
 }
 
 std::string IntText(int32_t value) {

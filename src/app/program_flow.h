@@ -11,7 +11,8 @@
 namespace zv {
 
 // True when the file opens for reading and writing and closes again
-// without an error; an empty name is never looked for.
+// without an error; an empty name is never looked for. Both open the file
+// the name itself names: a link there is not followed.
 bool FileExists(platform::FileServices& files, const std::string& name);
 
 // True when the file opens for reading and closes again without an error.

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <limits>
 
+#include "app/disk_identity.h"
 #include "platform/run_errors.h"
 
 namespace zv {
@@ -51,9 +52,11 @@ Conversion ConvertNumber(const std::string& token, int32_t& value) {
 
 }  // namespace
 
-TextReader::TextReader(platform::FileServices& files, const std::string& name) : files_(files) {
-  RecordFileResult(files_.Open(name, platform::OpenMode::kRead, handle_));
+TextReader::TextReader(platform::FileServices& files, const std::string& name)
+    : files_(files), digest_(kDigestStart) {
+  RecordFileResult(files_.Open(name, platform::OpenMode::kReadNamed, handle_));
   open_ = !Failed();
+  if (open_) RecordFileResult(files_.Identify(handle_, identity_));
 }
 
 TextReader::~TextReader() {
@@ -84,6 +87,7 @@ int TextReader::Peek() {
     position_ = 0;
     filled_ = Failed() ? 0 : got;
     at_end_ = filled_ == 0;
+    digest_ = Digested(digest_, buffer_.data(), filled_);
   }
   return position_ < filled_ ? buffer_[position_] : kEnd;
 }

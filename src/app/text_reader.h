@@ -23,7 +23,9 @@ class TextReader {
  public:
   static constexpr char kCtrlZ = 26;
 
-  // Opens the file read-only; a failure is kept pending.
+  // Opens the file the name itself names, read-only: a link there is not
+  // followed (callers resolve links as they must first). A failure is kept
+  // pending.
   TextReader(platform::FileServices& files, const std::string& name);
   ~TextReader();
   TextReader(const TextReader&) = delete;
@@ -67,6 +69,11 @@ class TextReader {
   int TakeError();
 
   const NumberRun& LastNumber() const { return number_; }
+  // The file this reader reads, as it was when opened, and the digest of
+  // the bytes read so far (all of them after ReadRest), as a save compares
+  // them.
+  const platform::FileIdentity& Identity() const { return identity_; }
+  uint64_t Digest() const { return digest_; }
   // Why the file services failed, when the pending error is theirs.
   const std::string& FileFailure() const { return file_failure_; }
 
@@ -91,6 +98,8 @@ class TextReader {
   Seen seen_;
   char previous_ = 0;
   std::string file_failure_;
+  platform::FileIdentity identity_;
+  uint64_t digest_;
 };
 
 }  // namespace zv

@@ -83,6 +83,9 @@ class FileServices {
   // nothing that this user does not own; LastFailure says which.
   [[nodiscard]] virtual int ResolveLinks(const std::string& path, std::string& target) = 0;
   [[nodiscard]] virtual int Inspect(const std::string& path, FileFacts& facts) = 0;
+  // The same of the file an open handle holds, whatever its name leads to
+  // now; `writable` says whether the handle was opened for writing.
+  [[nodiscard]] virtual int InspectOpen(FileHandle handle, FileFacts& facts) = 0;
   // A new file is held by this save from its creation until it is renamed,
   // removed or closed: RemoveUnheld by another save leaves it alone. A new
   // file another save is just removing answers 5, like a name taken.

@@ -271,12 +271,22 @@ int WindowsFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return 0;
     return FailedWith(error, FileStep::kOpen);
   }
+  const int error = FactsOf(file, facts);
+  CloseHandle(file);
+  return error;
+}
+
+int WindowsFiles::InspectOpen(platform::FileHandle handle, platform::FileFacts& facts) {
+  facts = {};
+  return FactsOf(HandleOf(handle), facts);
+}
+
+int WindowsFiles::FactsOf(void* file, platform::FileFacts& facts) {
   BY_HANDLE_FILE_INFORMATION info;
   const bool known = GetFileInformationByHandle(file, &info);
-  const bool disk = GetFileType(file) == FILE_TYPE_DISK;
   const DWORD error = GetLastError();
+  const bool disk = GetFileType(file) == FILE_TYPE_DISK;
   facts.mine = known && OwnedByThisUser(file);
-  CloseHandle(file);
   if (!known) return FailedWith(error, FileStep::kOpen);
   facts.exists = true;
   facts.older_than_this_run = Nanoseconds(info.ftLastWriteTime) < started_ns_;

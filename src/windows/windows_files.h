@@ -33,6 +33,7 @@ class WindowsFiles : public platform::FileServices {
   int Truncate(platform::FileHandle handle, std::size_t size) override;
   int ResolveLinks(const std::string& path, std::string& target) override;
   int Inspect(const std::string& path, platform::FileFacts& facts) override;
+  int InspectOpen(platform::FileHandle handle, platform::FileFacts& facts) override;
   int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
   int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
@@ -70,6 +71,8 @@ class WindowsFiles : public platform::FileServices {
   platform::FileHandle Give(void* file, const std::string& held_path);
   // The Win32 handle of a slot; INVALID_HANDLE_VALUE for none.
   void* HandleOf(platform::FileHandle handle) const;
+  // What Inspect says of the open Win32 file.
+  int FactsOf(void* file, platform::FileFacts& facts);
   // Closes what is held open by `path`; false when nothing is.
   bool LetGoOf(const std::string& path);
 

@@ -1,8 +1,8 @@
-// Each call of a load fails in turn, once: the first look, which only
-// remembers what the name leads to, loads the file all the same; a failing
-// probe for reading and writing leaves the file read for reading only;
-// after it every failure stops with its own error. The file is never
-// touched and no handle stays open.
+// Each call of a load fails in turn, once: where the name's links end
+// cannot be found, nothing is read and the defaults stand; a failing probe
+// for reading and writing leaves the file read for reading only; after it
+// every failure stops with its own error. The file is never touched and no
+// handle stays open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,15 +22,8 @@ const std::string kFile = std::string(300, 'P') + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n
 const std::map<std::string, int> kInjected = {{"ResolveLinks", 3}, {"Inspect", 5},
                                               {"Identify", 100},   {"Open", 2},
                                               {"Read", 100},       {"Close", 101}};
+constexpr std::size_t kLinkCalls = 1;   // where the name's links end
 constexpr std::size_t kProbeCalls = 2;  // open for reading and writing, close
-
-std::size_t LookCalls() {
-  test::FakeFiles files;
-  files.AddFile(kName, kFile);
-  DiskIdentity seen;
-  EXPECT_EQ(LookAt(files, kName, seen), 0);
-  return files.Calls().size();
-}
 
 TEST(ConfigLoadFaults, EachCallFailingGivesTheFileReadForReadingOnlyOrItsError) {
   test::FakeFiles clean;
@@ -40,7 +33,7 @@ TEST(ConfigLoadFaults, EachCallFailingGivesTheFileReadForReadingOnlyOrItsError) 
   const ConfigRecord loaded = Config;
   ASSERT_EQ(loaded.DropFilePath, std::string(40, 'P'));
   const std::vector<std::string> calls = clean.Calls();
-  const std::size_t looked = LookCalls();
+  const std::size_t looked = kLinkCalls;
   ASSERT_GE(calls.size(), looked + kProbeCalls + 4);
   EXPECT_EQ(std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(looked),
                                      calls.begin() + static_cast<std::ptrdiff_t>(looked) + 3),
@@ -58,7 +51,7 @@ TEST(ConfigLoadFaults, EachCallFailingGivesTheFileReadForReadingOnlyOrItsError) 
     Config.Rounds = 99;
     if (at < looked) {
       EXPECT_EQ(test::ExitCodeOf([] { LoadConfig(); }), 0) << what;
-      EXPECT_EQ(Config, loaded) << what << ": loaded all the same";
+      EXPECT_EQ(Config, ConfigRecord{}) << what << ": the defaults";
     } else if (at < looked + kProbeCalls) {
       EXPECT_EQ(test::ExitCodeOf([] { LoadConfig(); }), 0) << what;
       EXPECT_EQ(Config, loaded) << what << ": read for reading only";

@@ -152,6 +152,8 @@ std::vector<Step> LookSteps() {
           // The file's directory, held to the end of the save.
           {"HoldDirectory", 3, 3, After::kOldBytes},
           {"Open", 4, 4, After::kOldBytes},
+          // What a new file must keep of it, from the open file itself.
+          {"InspectOpen", 100, 100, After::kOldBytes},
           {"Identify", 100, 100, After::kOldBytes},
           {"Read", 100, 100, After::kOldBytes},
           {"Read", 100, 100, After::kOldBytes},

@@ -251,18 +251,32 @@ int FakeFiles::Inspect(const std::string& given, platform::FileFacts& facts) {
     return 0;
   }
   if (found == nodes_.end()) return 0;
-  const Node& node = *found->second;
-  facts.exists = true;
-  facts.is_regular = node.kind == Kind::kFile;
-  facts.permissions = node.permissions;
-  facts.owner = node.owner;
-  facts.group = node.group;
-  facts.links = LinksOf(found->second);
-  facts.writable = facts.is_regular && (node.permissions & kOwnerWrite) != 0;
-  facts.has_access_list = node.has_access_list;
-  facts.mine = node.owner == user_;
-  facts.older_than_this_run = !node.made_this_run;
+  facts = FactsOf(found->second);
+  facts.writable = facts.is_regular && (found->second->permissions & kOwnerWrite) != 0;
   return 0;
+}
+
+int FakeFiles::InspectOpen(platform::FileHandle handle, platform::FileFacts& facts) {
+  if (const int fault = Begin("InspectOpen")) return fault;
+  const OpenFile* file = Find(handle);
+  if (file == nullptr) return Failed(kNotOpen);
+  facts = FactsOf(file->node);
+  facts.writable = file->writable;
+  return 0;
+}
+
+platform::FileFacts FakeFiles::FactsOf(const std::shared_ptr<Node>& node) const {
+  platform::FileFacts facts;
+  facts.exists = true;
+  facts.is_regular = node->kind == Kind::kFile;
+  facts.permissions = node->permissions;
+  facts.owner = node->owner;
+  facts.group = node->group;
+  facts.links = LinksOf(node);
+  facts.has_access_list = node->has_access_list;
+  facts.mine = node->owner == user_;
+  facts.older_than_this_run = !node->made_this_run;
+  return facts;
 }
 
 int FakeFiles::CreateNew(const std::string& given, platform::NewFileAccess access,

@@ -30,6 +30,7 @@ class FakeFiles : public platform::FileServices {
   int Truncate(platform::FileHandle handle, std::size_t size) override;
   int ResolveLinks(const std::string& path, std::string& target) override;
   int Inspect(const std::string& path, platform::FileFacts& facts) override;
+  int InspectOpen(platform::FileHandle handle, platform::FileFacts& facts) override;
   int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
   int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
@@ -133,6 +134,8 @@ class FakeFiles : public platform::FileServices {
   // Logs the call; answers the armed fault's error when it is this call.
   int Begin(const char* call);
   OpenFile* Find(platform::FileHandle handle);
+  // What Inspect says of a file's node, but whether it may be written.
+  platform::FileFacts FactsOf(const std::shared_ptr<Node>& node) const;
   // Answers the error, noting the words for it.
   int Failed(int error, const char* reason = nullptr) const;
   int Resolve(const std::string& path, std::string& target) const;

@@ -400,6 +400,66 @@ TEST_F(PosixReplacement, ALinkToNothingOfAnotherUsersCreatesNothing) {
   EXPECT_EQ(Entries(dir_), 1u);
 }
 
+// A link to a file of root's that another user put in a shared directory
+// is not read either: the defaults, and --check names why.
+TEST_F(PosixReplacement, ALoadDoesNotReadThroughALinkASaveWouldRefuse) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root: to own a link for another user";
+  fs::permissions(dir_, fs::perms(01777));
+  const fs::path secret = dir_ / "secret";
+  Write(secret, "ROOT ONLY\r\n", fs::perms(0600));
+  fs::create_symlink(secret, cfg_);
+  ASSERT_EQ(::lchown(cfg_.c_str(), kOtherUser, kOtherUser), 0);
+  const ConfigFileBinding binding(files_, cfg_.string());
+  Config.Rounds = 99;
+  bool read = true;
+  EXPECT_EQ(test::ExitCodeOf([&] { read = LoadConfig(); }), 0);
+  EXPECT_FALSE(read);
+  EXPECT_EQ(Config, ConfigRecord{});
+  EXPECT_EQ(files_.LastFailure(), "it is a link owned by another user in a shared directory");
+}
+
+// The file services with, for Inspect alone, another file by the name: a
+// link to it swapped in for that call and out again.
+class LentName : public PosixFiles {
+ public:
+  LentName(fs::path name, fs::path lent) : name_(std::move(name)), lent_(std::move(lent)) {}
+  int Inspect(const std::string& path, platform::FileFacts& facts) override {
+    if (path != name_.string()) return PosixFiles::Inspect(path, facts);
+    const fs::path aside = name_.string() + ".aside";
+    fs::rename(name_, aside);
+    fs::create_symlink(lent_, name_);
+    const int result = PosixFiles::Inspect(path, facts);
+    fs::remove(name_);
+    fs::rename(aside, name_);
+    return result;
+  }
+
+ private:
+  fs::path name_, lent_;
+};
+
+// The new file gets the owner and mode of the file the save holds open,
+// not of one the name showed for a moment before.
+TEST_F(PosixReplacement, ANameSwappedForAMomentLendsTheNewFileNothing) {
+  const fs::path lent = dir_ / "set-user";
+  Write(lent, "ROOT\n", fs::perms(04755));
+  Write(cfg_, "OLD\r\n", fs::perms(0644));
+  const uid_t owner = IsRoot() ? kOtherUser : ::geteuid();
+  if (IsRoot()) {
+    ASSERT_EQ(::chown(cfg_.c_str(), kOtherUser, kOtherUser), 0);
+  }
+  LentName files(cfg_, lent);
+  DiskIdentity seen;
+  ASSERT_EQ(LookAt(files, cfg_.string(), seen), 0);
+  bool saved = false;
+  EXPECT_EQ(test::ExitCodeOf([&] { saved = ReplaceFile(files, cfg_.string(), "NEW\r\n", seen); }),
+            0);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Slurp(cfg_), "NEW\r\n");
+  EXPECT_EQ(StatusOf(cfg_).st_mode & 07777, 0644u);
+  EXPECT_EQ(StatusOf(cfg_).st_uid, owner);
+}
+
 // Another process's change between the look and the save: the first save
 // writes nothing, the second overwrites it. Over both ways of saving.
 TEST_F(PosixReplacement, AnotherWritersChangeIsOverwrittenOnlyByTheSecondSave) {
@@ -498,7 +558,7 @@ TEST_F(PosixReplacement, ADirectoryRemovedOrReplacedIsToldSo) {
 // its writing.
 class MeddledFiles : public PosixFiles {
  public:
-  enum class Before { kCreateNew, kRename, kOpen };
+  enum class Before { kCreateNew, kRename, kOpen, kHold };
   MeddledFiles(Before before, std::function<void()> meddle)
       : before_(before), meddle_(std::move(meddle)) {}
 
@@ -515,6 +575,10 @@ class MeddledFiles : public PosixFiles {
            platform::FileHandle& handle) override {
     if (before_ == Before::kOpen) Meddle();
     return PosixFiles::Open(path, mode, handle);
+  }
+  int HoldDirectory(const std::string& directory) override {
+    if (before_ == Before::kHold) Meddle();
+    return PosixFiles::HoldDirectory(directory);
   }
 
  private:
@@ -554,6 +618,22 @@ TEST_F(PosixReplacement, ADirectorySwappedAfterTheCheckDoesNotRedirectTheSave) {
     fs::remove_all(moved);
     fs::remove(cfg_);
   }
+}
+
+// No file at the look; another writer makes one just before the save holds
+// the directory: the save is refused as a change, and the file stays.
+TEST_F(PosixReplacement, AFileMadeJustBeforeTheSaveLooksAgainIsAChange) {
+  MeddledFiles files(MeddledFiles::Before::kHold,
+                     [&] { Write(cfg_, "OTHER\r\n", fs::perms(0644)); });
+  DiskIdentity seen;
+  ASSERT_EQ(LookAt(files, cfg_.string(), seen), 0);
+  ASSERT_FALSE(seen.exists);
+  bool saved = true;
+  EXPECT_EQ(test::ExitCodeOf([&] { saved = ReplaceFile(files, cfg_.string(), "NEW\r\n", seen); }),
+            0);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Slurp(cfg_), "OTHER\r\n");
+  EXPECT_EQ(Entries(dir_), 1u);
 }
 
 // A link of ours into a directory that is not there: path not found, and

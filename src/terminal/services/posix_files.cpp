@@ -235,11 +235,9 @@ int PosixFiles::ResolveLinks(const std::string& path, std::string& target) {
   return FailedWith(ELOOP, FileStep::kOpen);
 }
 
-int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
-  facts = {};
-  struct stat status;
-  if (::fstatat(Base(), path.c_str(), &status, 0) < 0)
-    return errno == ENOENT ? 0 : Failed(FileStep::kOpen);
+// What a file's status says of it, whether found by a path or a handle.
+platform::FileFacts PosixFiles::FactsOf(const struct stat& status) const {
+  platform::FileFacts facts;
   facts.exists = true;
   facts.is_regular = S_ISREG(status.st_mode);
   facts.permissions = status.st_mode & 07777;
@@ -248,6 +246,15 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   facts.links = static_cast<uint32_t>(status.st_nlink);
   facts.mine = status.st_uid == ::geteuid();
   facts.older_than_this_run = Nanoseconds(status.st_mtim) < started_ns_;
+  return facts;
+}
+
+int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
+  facts = {};
+  struct stat status;
+  if (::fstatat(Base(), path.c_str(), &status, 0) < 0)
+    return errno == ENOENT ? 0 : Failed(FileStep::kOpen);
+  facts = FactsOf(status);
   if (S_ISDIR(status.st_mode)) {
     facts.moved = path == "." && (held_ < 0 || held_current_) && Moved(status);
     facts.writable = ::faccessat(Base(), path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
@@ -259,17 +266,33 @@ int PosixFiles::Inspect(const std::string& path, platform::FileFacts& facts) {
   return 0;
 }
 
+// Writable as the handle was opened: for writing, or not.
+int PosixFiles::InspectOpen(platform::FileHandle handle, platform::FileFacts& facts) {
+  facts = {};
+  struct stat status;
+  const int flags = ::fcntl(handle, F_GETFL);
+  if (flags < 0 || ::fstat(handle, &status) < 0) return Failed(FileStep::kRead);
+  facts = FactsOf(status);
+  facts.writable = (flags & O_ACCMODE) != O_RDONLY;
+  facts.has_access_list = ::fgetxattr(handle, kAccessListAttribute, nullptr, 0) > 0;
+  return 0;
+}
+
 // Held by an exclusive flock from its creation, so that another save's
 // RemoveUnheld, which must take the same lock first, leaves it alone. One
 // that does hold it already took it for a leftover: it is its to remove,
-// and this name counts as taken. Where the file system keeps no locks the
-// file is made all the same.
+// and this name counts as taken; so does one that took, removed and let go
+// of it between the creation and the lock (no name is left to it). Where
+// the file system keeps no locks the file is made all the same.
 int PosixFiles::CreateNew(const std::string& path, platform::NewFileAccess access,
                           platform::FileHandle& handle) {
   const mode_t mode = access == platform::NewFileAccess::kOwnerOnly ? 0600 : 0666;
   handle = ::openat(Base(), path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
   if (handle < 0) return Failed(FileStep::kOpen);
-  if (::flock(handle, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return 0;
+  struct stat status;
+  const bool locked = ::flock(handle, LOCK_EX | LOCK_NB) == 0;
+  if (!locked && errno != EWOULDBLOCK) return 0;
+  if (locked && ::fstat(handle, &status) == 0 && status.st_nlink > 0) return 0;
   ::close(handle);
   return FailedWith(EEXIST, FileStep::kOpen);
 }

@@ -29,6 +29,7 @@ class PosixFiles : public platform::FileServices {
   int Truncate(platform::FileHandle handle, std::size_t size) override;
   int ResolveLinks(const std::string& path, std::string& target) override;
   int Inspect(const std::string& path, platform::FileFacts& facts) override;
+  int InspectOpen(platform::FileHandle handle, platform::FileFacts& facts) override;
   int CreateNew(const std::string& path, platform::NewFileAccess access,
                 platform::FileHandle& handle) override;
   int SetOwner(platform::FileHandle handle, uint32_t owner, uint32_t group) override;
@@ -57,6 +58,7 @@ class PosixFiles : public platform::FileServices {
   int Refused(const char* reason);
   // Whether the path the current directory was entered by names another now.
   bool Moved(const struct stat& current) const;
+  platform::FileFacts FactsOf(const struct stat& status) const;
   // What relative paths are taken from: the held directory, or the current.
   int Base() const { return held_ < 0 ? AT_FDCWD : held_; }
   // The path for calls that take no directory: a relative one through the
