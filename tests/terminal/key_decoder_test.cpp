@@ -195,6 +195,9 @@ const KeyCase kGarbage[] = {
     {"Ss3Unknown", "\x1bO~w", {'w'}},
     {"OverlongSequence", "\x1b[" + std::string(200, '1') + "Az", {'z'}},
     {"HugeParameter", "\x1b[99999999999999999999;5D", {kCtrlLeft}},
+    // A cursor-position answer come too late, below the first row; on it,
+    // it is Shift+F3 as xterm sends it.
+    {"LateCursorAnswer", "\x1b[2;2R\x1b[25;80Rs\x1b[1;2R", {'s', ShiftF(3)}},
 };
 INSTANTIATE_TEST_SUITE_P(Garbage, KeyCodesFromBytes, ::testing::ValuesIn(kGarbage), CaseName);
 

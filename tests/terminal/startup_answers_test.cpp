@@ -23,7 +23,7 @@ TEST(StartupAnswers, AnswersPickedOutAndKeysKeptWholeAndByteByByte) {
       {"keys around the answers", "a\x1b[A\x1b[?0u\x1bsb\x1b[?62c\x1b[27u", true, true,
        "a\x1b[A\x1bsb\x1b[27u"},
       {"a lone Escape and a broken sequence", "\x1b\x1b[1\x02x", false, false, "\x1b\x1b[1\x02x"},
-      {"no answer yet", "\x1b[?1", false, false, ""},
+      {"no answer yet: its start goes on to the key decoder", "\x1b[?1", false, false, "\x1b[?1"},
       {"a flags answer that is no number is a key's business", "\x1b[?xu\x1b[?6c", true, false,
        "\x1b[?xu"},
   };

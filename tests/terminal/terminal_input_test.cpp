@@ -56,6 +56,21 @@ TEST_F(TerminalInputTest, ASignalIsTakenWhileKeysAreWaiting) {
   EXPECT_EQ(session.handled, 1) << "nothing new arrived";
 }
 
+// The terminal goes away with part of a sequence read: once the quiet time
+// has passed the part is dropped, so the reader has nothing left to wait
+// for and does not look again and again.
+TEST_F(TerminalInputTest, AHangUpInTheMiddleOfASequenceLeavesNothingToWaitFor) {
+  session.input.Write("\x1b[1;");
+  input.Pump();
+  session.input.CloseWriteEnd();
+  input.Pump();
+  ASSERT_TRUE(input.HungUp());
+  now_ms += KeyDecoder::kQuietMs;
+  input.Pump();
+  EXPECT_EQ(input.TimeoutMs(), std::nullopt);
+  EXPECT_FALSE(keyboard.KeyWaiting(true));
+}
+
 // A paste far larger than the program can take at once waits in the tty:
 // the keys read ahead stay bounded and none is lost.
 TEST_F(TerminalInputTest, KeysReadAheadAreBoundedAndNoneIsLost) {

@@ -156,6 +156,9 @@ std::optional<KeyPress> KeyMeaning(const Parameters& p, char final_byte, uint8_t
     if (p.count != 0) return std::nullopt;
     return CursorPress(*ArrowOf(final_byte), kShiftMod | held);
   }
+  // F3's first number is 1 or left out; CSI row ; column R below the first
+  // row is a late answer to a cursor-position question, no Shift+F3.
+  if (final_byte == 'R' && p.count >= 1 && p.value[0] > 1) return std::nullopt;
   return LetterKey(final_byte, ModifiersOf(p.count >= 2 ? p.value[1] : 0) | held);
 }
 

@@ -18,11 +18,12 @@ TtyInput::TtyInput(int fd, Clock now_ms, int columns, int rows, KeyDialect diale
 // Keys not yet taken are bounded: past kMaxWaitingKeys the terminal's bytes
 // stay in the tty, whose full buffer holds the sender back, as a full
 // keyboard buffer did; nothing is lost and memory stays small however much
-// is pasted.
+// is pasted. After a hang-up nothing more is read, but what the decoder
+// holds still expires: nothing is left to wait for.
 void TtyInput::Pump() {
-  if (hung_up_ || waiting_.size() >= kMaxWaitingKeys) return;
+  if (waiting_.size() >= kMaxWaitingKeys) return;
   bool got = false;
-  while (waiting_.size() < kMaxWaitingKeys && ReadOnce()) {
+  while (!hung_up_ && waiting_.size() < kMaxWaitingKeys && ReadOnce()) {
     got = true;
     if (check_signals_) check_signals_();
     Route();

@@ -27,7 +27,9 @@ class StartupAnswers {
 
   bool Done() const { return done_; }
   bool KeyboardProtocol() const { return keyboard_protocol_; }
-  const std::string& TypedAhead() const { return typed_ahead_; }
+  // With a sequence not yet complete when the answers stopped: the rest of
+  // it is still to come, for the key decoder.
+  std::string TypedAhead() const { return typed_ahead_ + sequence_; }
   // The column the cursor is at; 0 when no position came.
   int CursorColumn() const { return cursor_column_; }
 

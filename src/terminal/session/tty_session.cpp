@@ -321,7 +321,8 @@ void TtySession::DrainAnswers() {
 
 // Where the locale does not tell, a two-byte UTF-8 character (é) written at
 // the start of a line shows whether the terminal decodes UTF-8: the cursor
-// moved one column; no answer counts as UTF-8. That answer decides the
+// moved one column; no answer counts as UTF-8. The line is the second, so
+// that an answer that comes too late (CSI 2 ; column R) is no key. That answer decides the
 // first frame, so the start waits for it (a signal cuts the wait short).
 // Otherwise the first frame follows the question for the keyboard protocol
 // at once and its answer comes among the keys.
@@ -330,8 +331,8 @@ void TtySession::AskAtStart(bool ask_charset) {
     WriteAll(kKeyboardFlagsRequest);
     return;
   }
-  WriteAll("\r\xc3\xa9" + std::string(kCursorPositionRequest) + std::string(kKeyboardFlagsRequest) +
-           std::string(kAttributesRequest));
+  WriteAll("\x1b[2H\xc3\xa9" + std::string(kCursorPositionRequest) +
+           std::string(kKeyboardFlagsRequest) + std::string(kAttributesRequest));
   StartupAnswers answers(true);
   ReadAnswers(fd_, relay_->ReadFd(), kStartAnswersLongestMs,
               [&answers](std::string_view bytes) { return answers.Feed(bytes); });
