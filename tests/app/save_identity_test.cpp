@@ -252,7 +252,19 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
       const ConfigRecord new_settings = ReadBack(clean);
       ASSERT_NE(old_settings, new_settings);
 
-      for (std::size_t at = 1;; ++at) {
+      std::size_t save_calls = 0;
+      {
+        test::FakeFiles counted;
+        counted.AddFile(kName, old_file);
+        if (in_place) counted.AddHardLink(kOtherName, kName);
+        const ConfigFileBinding binding(counted, kName);
+        LoadConfig();
+        const std::size_t loaded = counted.Calls().size();
+        ASSERT_TRUE(SaveConfig(*texts));
+        save_calls = counted.Calls().size() - loaded;
+      }
+      // Killed before each call, and once more after the last, not killed.
+      for (std::size_t at = 1; at <= save_calls + 1; ++at) {
         const std::string what = std::string(in_place ? "in place" : "by rename") + ", " +
                                  (texts == &longer ? "longer" : "shorter") + ", killed at call " +
                                  std::to_string(at);
@@ -277,7 +289,7 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
         EXPECT_TRUE(now == old_settings || now == new_settings) << what;
         ASSERT_TRUE(LoadAndSave(after, *texts)) << what;
         EXPECT_EQ(after.Paths().size(), in_place ? 2u : 1u) << what << ": no leftover";
-        if (!killed) break;
+        EXPECT_EQ(killed, at <= save_calls) << what;
       }
     }
   }

@@ -52,5 +52,6 @@ wait_until "the picture restored" eval '! pane_has STRAY-WRITE'
 pane_has "Card back mEssage ABC" || fail "the picture is not whole after Ctrl+L"
 tm send-keys F10
 wait_until "the editor to end" test -s "$work/status"
+[ "$(cat "$work/status")" = 0 ] || fail "status $(cat "$work/status") after Ctrl+L"
 [ "$(head -1 "$cfg")" = $'Q:\\EDITED\\\r' ] || fail "Ctrl+L reached the path: $(head -1 "$cfg")"
 echo PASS

@@ -22,7 +22,8 @@ read -r word status word2 ms < <("$tool" "$zorvcfg" "$door" term)
 
 read -r word repaints < <("$tool" "$zorvcfg" "$door" winch)
 [ "$word" = repaints ] || fail "SIGWINCH while blocked: $word $repaints"
-[ "$repaints" -le 10 ] || fail "50 SIGWINCH while blocked gave $repaints repaints"
+[ "$repaints" -ge 1 ] && [ "$repaints" -le 10 ] ||
+  fail "50 SIGWINCH while blocked gave $repaints repaints"
 cmp -s "$door/ZORVANE.CFG" <(printf 'D:\\DOORS\\\r\n3\r\n12\r\n6\r\n1\r\n2\r\n5\r\nABC\r\nY\r\n') ||
   fail "the file changed"
 echo PASS

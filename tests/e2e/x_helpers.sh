@@ -15,9 +15,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# ctest counts status 77 as skipped, not passed.
 skip() {
   echo "$name: SKIPPED: $*"
-  exit 0
+  exit 77
 }
 
 fail() {

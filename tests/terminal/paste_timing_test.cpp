@@ -15,6 +15,7 @@ namespace {
 constexpr char kStart[] = "\x1b[200~";
 // Longer than the quiet time of a lone ESC, shorter than a paste's pause.
 constexpr uint64_t kGapMs = 500;
+static_assert(kGapMs > KeyDecoder::kQuietMs && kGapMs < KeyDecoder::kPastePauseMs);
 
 // The events as text: a key as its character ({scan code} for one without
 // a character, or a grey key), the marks as ( and ).

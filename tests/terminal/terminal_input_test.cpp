@@ -93,10 +93,11 @@ TEST_F(TerminalInputTest, KeysReadAheadAreBoundedAndNoneIsLost) {
 
 // A bracketed paste, fed whole and a byte at a time: its characters come
 // marked as pasted (a UTF-8 letter as its code-page character), its
-// control keys (line ends, Tab, Escape, a cursor key)
+// control keys (line ends, Tab, Escape, a cursor key) and a click in it
 // are dropped, and what is typed after it is typed again.
 TEST_F(TerminalInputTest, APasteGivesItsCharactersOnly) {
-  const std::string bytes = "\x1b[200~1\r\n0\t\x1b\x1b[A0\xc3\xa4\x1b[201~7";
+  const std::string bytes =
+      "\x1b[200~1\r\n0\t\x1b\x1b[A\x1b[<0;29;8M\x1b[<0;29;8m0\xc3\xa4\x1b[201~7";
   const std::string expected =
       "100\x84"
       "7";
@@ -114,6 +115,7 @@ TEST_F(TerminalInputTest, APasteGivesItsCharactersOnly) {
     }
     EXPECT_EQ(characters, expected);
     EXPECT_EQ(pasted, "ppppt");
+    EXPECT_EQ(mouse.Presses(0).count, 0);
   }
 }
 

@@ -28,6 +28,9 @@ TEST(TypedBytes, TheLocalesCharactersAsTypingThemGivesThem) {
       {"Latin-1 e acute", "\xE9", false, "\x82"},
       {"Latin-1 yen sign", "\xA5", false, "\x9D"},
       {"Latin-1 cedilla has no byte", "\xB8", false, std::nullopt},
+      // Code page 437 has it at 15h, where typing it would be Ctrl+U.
+      {"UTF-8 section sign has no byte", "\xC2\xA7", true, std::nullopt},
+      {"Latin-1 section sign has none either", "\xA7", false, std::nullopt},
   };
   for (const auto& c : cases) {
     const Charset charset = c.utf8 ? Charset::Utf8() : Latin1();

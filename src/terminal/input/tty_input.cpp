@@ -95,9 +95,10 @@ std::optional<InputEvent> TtyInput::Kept(const InputEvent& event) {
     if (protocol_answered_ && !pasting_) protocol_answered_();
     return std::nullopt;
   }
+  if (!pasting_) return event;
+  // A mouse report in a paste is pasted text, no click.
   const auto* key = std::get_if<KeyPress>(&event);
-  if (key == nullptr || !pasting_) return event;
-  if (key->character < 0x20 || key->character == 0x7F) return std::nullopt;
+  if (key == nullptr || key->character < 0x20 || key->character == 0x7F) return std::nullopt;
   KeyPress pasted = *key;
   pasted.pasted = true;
   return pasted;

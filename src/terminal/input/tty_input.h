@@ -16,9 +16,9 @@
 // keeps that position.
 //
 // A bracketed paste gives its characters, marked as pasted; the control
-// keys in it (a line end, a Tab, an Escape) are dropped, so a paste only
-// ever types into the focused field. It ends at the decoder's end mark,
-// which a pause in the paste gives too.
+// keys and mouse reports in it (a line end, a Tab, an Escape, a click) are
+// dropped, so a paste only ever types into the focused field. It ends at
+// the decoder's end mark, which a pause in the paste gives too.
 #include <cstdint>
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "terminal/input/typed_text.h"
 
-#include "terminal/charset/cp437.h"
+#include "terminal/decoder/eight_bit_input.h"
 #include "terminal/decoder/utf8_input.h"
 
 namespace zv::terminal {
@@ -21,8 +21,9 @@ std::optional<uint8_t> Utf8Character(std::string_view text, std::size_t& used) {
 }
 
 std::optional<uint8_t> EightBitCharacter(uint8_t byte, const Charset& charset) {
-  const std::optional<char32_t> code_point = charset.CodePointOf(byte);
-  return code_point ? UnicodeToCp437(*code_point) : std::nullopt;
+  const std::optional<KeyPress> key = decode::EightBitPress(byte, charset);
+  if (!key) return std::nullopt;
+  return key->character;
 }
 
 }  // namespace

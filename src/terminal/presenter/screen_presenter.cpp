@@ -86,12 +86,12 @@ void ScreenPresenter::PresentRows(std::span<const uint8_t> cells, const std::vec
   PlaceCursor(cells, cursor, out);
 }
 
-// The changed rows other than the cursor's, top down.
+// The changed rows other than the cursor's that the layout shows, top down.
 std::vector<int> ScreenPresenter::ChangedRows(std::span<const uint8_t> cells,
                                               const CursorView& cursor) const {
   std::vector<int> rows;
   for (int y = 1; y <= depth_; ++y) {
-    if (y == cursor.at.y) continue;
+    if (y == cursor.at.y || !layout_.TerminalRow(y)) continue;
     for (int x = 1; x <= kScreenColumns; ++x) {
       if (shown_[Index(x, y)] != CellValue(cells, Index(x, y))) {
         rows.push_back(y);

@@ -35,6 +35,12 @@ bool IsNoFile(int base, const std::string& path, bool follow) {
   return result == 0 && !S_ISREG(status.st_mode);
 }
 
+bool IsLink(int base, const std::string& path) {
+  struct stat status;
+  return ::fstatat(base, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISLNK(status.st_mode);
+}
+
 int64_t Nanoseconds(const struct timespec& time) {
   return static_cast<int64_t>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
 }
@@ -123,8 +129,10 @@ int PosixFiles::Open(const std::string& path, platform::OpenMode mode,
   const bool follow = mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadWrite;
   const bool read_only =
       mode == platform::OpenMode::kRead || mode == platform::OpenMode::kReadNamed;
+  // A link where none is followed was put there since the links were
+  // resolved.
   if (IsNoFile(Base(), path, follow))
-    return follow ? NotAFile(path) : Refused("it is no regular file now");
+    return follow || !IsLink(Base(), path) ? NotAFile(path) : Refused("it is no regular file now");
   const int flags = (read_only ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
                     (follow ? 0 : O_NOFOLLOW);
   do handle = ::openat(Base(), path.c_str(), flags);
