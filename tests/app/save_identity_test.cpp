@@ -244,33 +244,31 @@ TEST(SaveIdentity, AKillAtEveryStepLeavesTheOldSettingsOrTheNew) {
   const ConfigTexts shorter = {"D:\\", "7", "8", "9", "1", "2", "3", "NEW", "N"};
   for (const bool in_place : {false, true}) {
     for (const ConfigTexts* texts : {&longer, &shorter}) {
+      const auto set_up = [&](test::FakeFiles& files) {
+        files.AddFile(kName, old_file);
+        if (in_place) files.AddHardLink(kOtherName, kName);
+      };
       test::FakeFiles clean;
-      clean.AddFile(kName, old_file);
-      if (in_place) clean.AddHardLink(kOtherName, kName);
+      set_up(clean);
       const ConfigRecord old_settings = ReadBack(clean);
-      ASSERT_TRUE(LoadAndSave(clean, *texts));
+      std::size_t save_calls = 0;
+      {
+        const ConfigFileBinding binding(clean, kName);
+        LoadConfig();
+        const std::size_t loaded = clean.Calls().size();
+        ASSERT_TRUE(SaveConfig(*texts));
+        save_calls = clean.Calls().size() - loaded;
+      }
       const ConfigRecord new_settings = ReadBack(clean);
       ASSERT_NE(old_settings, new_settings);
 
-      std::size_t save_calls = 0;
-      {
-        test::FakeFiles counted;
-        counted.AddFile(kName, old_file);
-        if (in_place) counted.AddHardLink(kOtherName, kName);
-        const ConfigFileBinding binding(counted, kName);
-        LoadConfig();
-        const std::size_t loaded = counted.Calls().size();
-        ASSERT_TRUE(SaveConfig(*texts));
-        save_calls = counted.Calls().size() - loaded;
-      }
       // Killed before each call, and once more after the last, not killed.
       for (std::size_t at = 1; at <= save_calls + 1; ++at) {
         const std::string what = std::string(in_place ? "in place" : "by rename") + ", " +
                                  (texts == &longer ? "longer" : "shorter") + ", killed at call " +
                                  std::to_string(at);
         test::FakeFiles files;
-        files.AddFile(kName, old_file);
-        if (in_place) files.AddHardLink(kOtherName, kName);
+        set_up(files);
         bool killed = false;
         {
           const ConfigFileBinding binding(files, kName);

@@ -536,10 +536,9 @@ TEST_F(PosixReplacement, ADirectoryRemovedOrReplacedIsToldSo) {
           DiskIdentity seen;
           if (LookAt(files, "ZORVANE.CFG", seen) != 0) return 91;
           c.change(door, moved);
-          const platform::ProgramHalt halt = test::HaltOf([&] {
-            for (int save = 0; save < 2; ++save)
-              if (ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)) return;
-          });
+          // The first save says so: the file is gone with its directory, not changed.
+          const platform::ProgramHalt halt = test::HaltOf(
+              [&] { static_cast<void>(ReplaceFile(files, "ZORVANE.CFG", "NEW\r\n", seen)); });
           return halt.Detail() == std::string("cannot write ZORVANE.CFG: ") + c.words ? 0 : 92;
         },
         false);
