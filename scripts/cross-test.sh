@@ -8,7 +8,7 @@ jobs=${1:-$(nproc)}
 # Debian 12's qemu-user (7.2) does not survive a fork of a dynamically
 # linked program: the child spins (arm64) or crashes (armhf). The tests that
 # fork a child are left out here; they run natively in the other builds.
-forking='^(LocaleCharset\.(TheLocaleNamesTheSet|GlyphsInTheSetTheLineDrawingSetOrAscii)|PosixReplacement\.(ADirectoryRemovedOrReplacedIsToldSo|AnOrdinaryUserSavingAnotherUsersFileRewritesItInPlace|ReadOnlyFileStopsWith5ForAnOrdinaryUser|ReadersSeeTheOldFileOrANewOneWhole|WhatIsNoRegularFileIsNotOpenedNorReplaced|WritableFileInAnUnwritableDirectorySavesInPlace))$'
+forking='^(TerminalInputTest\.AHangUpEndsTheProgramEvenWhereHangUpsAreIgnored|LocaleCharset\.(TheLocaleNamesTheSet|GlyphsInTheSetTheLineDrawingSetOrAscii)|PosixReplacement\.(ADirectoryRemovedOrReplacedIsToldSo|AnOrdinaryUserSavingAnotherUsersFileRewritesItInPlace|ReadOnlyFileStopsWith5ForAnOrdinaryUser|ReadersSeeTheOldFileOrANewOneWhole|WhatIsNoRegularFileIsNotOpenedNorReplaced|WritableFileInAnUnwritableDirectorySavesInPlace))$'
 for triplet in aarch64-linux-gnu arm-linux-gnueabihf; do
   build=build/cross-$triplet
   echo "== unit tests for $triplet under qemu-user"

@@ -1,5 +1,7 @@
 // The keyboard, mouse and wait stand-ins over a pipe, on test time.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -69,6 +71,23 @@ TEST_F(TerminalInputTest, AHangUpInTheMiddleOfASequenceLeavesNothingToWaitFor) {
   input.Pump();
   EXPECT_EQ(input.TimeoutMs(), std::nullopt);
   EXPECT_FALSE(keyboard.KeyWaiting(true));
+}
+
+// The terminal goes away under nohup: hang-ups are ignored, but with no
+// terminal left the program ends as a hang-up ends it.
+TEST_F(TerminalInputTest, AHangUpEndsTheProgramEvenWhereHangUpsAreIgnored) {
+  session.input.CloseWriteEnd();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGHUP, SIG_IGN);
+    for (int i = 0; i < 3; ++i) wait.WaitAtMost(0);
+    std::_Exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGHUP);
 }
 
 // A paste far larger than the program can take at once waits in the tty:
@@ -310,6 +329,7 @@ class MappedMouseTest : public ::testing::Test {
       const Position at = session.layout.ToPicture({column, row});
       column = at.x;
       row = at.y;
+      return session.layout.Fits();
     });
     input.CheckSignals([this] { session.HandleWaitingSignals(); });
   }
@@ -353,6 +373,21 @@ TEST_F(MappedMouseTest, AClickBehindAKeyKeepsTheSizeItWasSentIn) {
   EXPECT_EQ(session.handled, 1);
   EXPECT_EQ(mouse.Read(), (platform::MouseReading{1, kClickX, kClickY}));
   EXPECT_EQ(mouse.Presses(0).count, 1);
+}
+
+// Made too small for the picture, the terminal shows a notice: a press on
+// it is no click on what lies beneath; a release still lets go of a button
+// held from before.
+TEST_F(MappedMouseTest, APressOnTheTooSmallNoticeIsNoClick) {
+  session.input.Write("\x1b[<0;26;11M");
+  input.Pump();
+  EXPECT_EQ(mouse.Read().buttons, 1);
+  session.Resize(60, 20);
+  session.input.Write("\x1b[<0;26;11m\x1b[<0;16;9M\x1b[<0;16;9m");
+  input.Pump();
+  EXPECT_EQ(mouse.Read().buttons, 0);
+  EXPECT_EQ(mouse.Presses(0).count, 1);
+  EXPECT_EQ(mouse.Releases(0).count, 1);
 }
 
 TEST(MonotonicTicks, EighteenPointTwoTicksASecond) {

@@ -67,8 +67,10 @@ void TtyInput::Route() {
   for (const InputEvent& read : events_) {
     std::optional<InputEvent> kept = Kept(read);
     if (!kept) continue;
-    if (auto* report = std::get_if<MouseReport>(&*kept); report && map_)
-      map_(report->column, report->row);
+    if (auto* report = std::get_if<MouseReport>(&*kept); report && map_ &&
+                                                         !map_(report->column, report->row) &&
+                                                         report->kind == MouseReport::Kind::kPress)
+      continue;
     const InputEvent& event = *kept;
     if (const auto* typed = std::get_if<KeyPress>(&event);
         typed && intercept_ && intercept_(*typed))

@@ -53,8 +53,10 @@ class TtyInput {
   void InterceptKeys(KeyIntercept intercept) { intercept_ = std::move(intercept); }
 
   // Where a report's terminal cell is in the picture: the terminal may show
-  // it moved or with rows left out.
-  using PositionMap = std::function<void(int& column, int& row)>;
+  // it moved or with rows left out. False where no picture is shown (the
+  // terminal is too small): a press there is no click, while a release
+  // still lets go of a button.
+  using PositionMap = std::function<bool(int& column, int& row)>;
   void MapPositions(PositionMap map) { map_ = std::move(map); }
 
   // Acts on the signals that have arrived; called after each read that got

@@ -47,6 +47,7 @@ class TtyPc : public TerminalPc {
       const Position at = session_->ToPicture({column, row});
       column = at.x;
       row = at.y;
+      return session_->PictureShown();
     });
     input_.CheckSignals([this] { session_->HandleWaitingSignals(); });
     input_.OnKeyboardProtocol([this] { session_->KeyboardProtocolAnswered(); });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 
 namespace zv::terminal {
@@ -16,15 +17,26 @@ int Sooner(std::optional<int> decoder_ms, int most_ms) {
   return most_ms < 0 ? *decoder_ms : std::min(*decoder_ms, most_ms);
 }
 
+bool Ignored(int signal) {
+  struct sigaction action {};
+  return sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 void TerminalWait::WaitAtMost(int most_ms) {
   session_.Present();
   if (input_.HasKey() || input_.Mouse().WorthALook()) return;
   // A terminal that went away ends the program as a hang-up does; until the
-  // session acts on it, only the signal pipe is watched.
+  // session acts on it, only the signal pipe is watched. Where hang-ups are
+  // ignored (nohup) nothing would act on it, and with no terminal there is
+  // nothing to wait for: the program ends all the same.
   if (input_.HungUp() && !hang_up_raised_) {
     hang_up_raised_ = true;
+    if (Ignored(SIGHUP)) {
+      session_.Restore();
+      std::_Exit(128 + SIGHUP);
+    }
     std::raise(SIGHUP);
   }
   pollfd watched[2] = {{session_.SignalFd(), POLLIN, 0}, {input_.Fd(), POLLIN, 0}};

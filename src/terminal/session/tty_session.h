@@ -49,6 +49,8 @@ class TtySession : public TerminalSession {
 
   // Where a terminal cell is in the picture, as the picture is shown now.
   Position ToPicture(Position terminal) const { return presenter_.Layout().ToPicture(terminal); }
+  // Whether the picture fits the terminal, or the too-small notice shows.
+  bool PictureShown() const { return presenter_.Layout().Fits(); }
 
   // The video adapter whose cells this session shows.
   TerminalVideo& Video() { return video_; }
